@@ -1,0 +1,114 @@
+// Behaviour attached to a game object. The engine calls the hooks a component overrides;
+// derive game components from Behaviour<YourClass> so the loop knows which hooks those are
+// and so Instantiate can copy them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+struct PointerEvent;
+
+// Bits naming the per-frame hooks a component type overrides.
+enum HookBits : uint32_t {
+  kHookUpdate = 1u << 0,
+  kHookFixedUpdate = 1u << 1,
+  kHookLateUpdate = 1u << 2,
+};
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object that is active in the hierarchy, and not destroyed.
+  bool isActiveAndEnabled() const { return running_; }
+  bool destroyed() const { return destroyed_; }
+  uint32_t hooks() const { return hooks_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // A copy of this component for Instantiate; null for component types that cannot be copied.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+  // Engine hooks. Override the ones the component needs.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider*) {}
+  virtual void OnTriggerStay(Collider*) {}
+  virtual void OnTriggerExit(Collider*) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnPointerUp(const PointerEvent&) {}
+  virtual void OnPointerClick(const PointerEvent&) {}
+  virtual void OnDrag(const PointerEvent&) {}
+
+ protected:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  void SetHookBits(uint32_t bits) { hooks_ = bits; }
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  GameObject* owner_ = nullptr;
+  uint32_t hooks_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool running_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool destroyed_ = false;
+  int listSlot_[3] = {-1, -1, -1};
+};
+
+// Base for game components: detects the overridden per-frame hooks of Derived at compile
+// time and copies Derived for Instantiate.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    if constexpr (std::is_copy_constructible_v<Derived>) {
+      return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    } else {
+      return nullptr;
+    }
+  }
+
+ protected:
+  Behaviour() { this->SetHookBits(DetectHooks()); }
+  Behaviour(const Behaviour& other) : Base(other) { this->SetHookBits(DetectHooks()); }
+
+ private:
+  using Plain = void (Component::*)();
+  static constexpr uint32_t DetectHooks() {
+    uint32_t bits = 0;
+    if constexpr (!std::is_same_v<decltype(&Derived::Update), Plain>) bits |= kHookUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), Plain>) bits |= kHookFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), Plain>) bits |= kHookLateUpdate;
+    return bits;
+  }
+};
+
+}  // namespace engine

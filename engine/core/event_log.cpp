@@ -1,0 +1,47 @@
+#include "engine/core/event_log.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+EventLog::Sink& TheSink() {
+  static EventLog::Sink sink;
+  return sink;
+}
+
+nlohmann::json ToJson(const EventValue& value) {
+  struct Visitor {
+    nlohmann::json operator()(std::monostate) const { return nullptr; }
+    nlohmann::json operator()(int64_t v) const { return v; }
+    nlohmann::json operator()(double v) const { return v; }
+    nlohmann::json operator()(bool v) const { return v; }
+    nlohmann::json operator()(std::string_view v) const { return std::string(v); }
+  };
+  return std::visit(Visitor{}, value);
+}
+
+}  // namespace
+
+bool EventLog::enabled() { return static_cast<bool>(TheSink()); }
+void EventLog::SetSink(Sink sink) { TheSink() = std::move(sink); }
+void EventLog::ClearSink() { TheSink() = nullptr; }
+
+void EventLog::Emit(std::string_view type, std::initializer_list<Field> fields) {
+  if (!enabled()) return;
+  nlohmann::ordered_json line;
+  const World* world = World::Current();
+  line["frame"] = world ? world->time().frameCount : 0;
+  // Four decimals keep the log readable; runs stay byte-identical since time advances in fixed steps.
+  line["t"] = world ? std::round(world->time().time * 10000.0) / 10000.0 : 0.0;
+  line["type"] = std::string(type);
+  for (const auto& [key, value] : fields) line[std::string(key)] = ToJson(value);
+  // Invalid UTF-8 from outside must not end the run: replace it rather than throw.
+  TheSink()(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// Liveness-checked identities for everything that lives in a scene: game objects,
+// their transforms and their components. A handle names its target by (index,
+// generation); once the target is destroyed the handle reads as empty, never dangling.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+struct ObjectId {
+  uint32_t index = 0;
+  uint32_t generation = 0;  // 0 means "no object"
+
+  bool valid() const { return generation != 0; }
+  friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+class Object;
+
+// The process-wide table from ids to live objects. Slots are reused with a new generation.
+class ObjectRegistry {
+ public:
+  static ObjectId Register(Object* object);
+  static void Unregister(ObjectId id);
+  static Object* Resolve(ObjectId id);
+  static size_t LiveCount();
+};
+
+// Base of every scene thing that handles may point at. Copying an object (as Instantiate
+// does for components) gives the copy an identity of its own.
+class Object {
+ public:
+  virtual ~Object();
+  ObjectId id() const { return id_; }
+
+ protected:
+  Object();
+  Object(const Object&);
+  Object& operator=(const Object&);
+
+ private:
+  ObjectId id_;
+};
+
+namespace detail {
+// While a template tree is being copied, every handle copied into the new tree is noted
+// here so that references pointing inside the template can be moved to the copy.
+std::vector<ObjectId*>*& HandleFixups();
+}  // namespace detail
+
+// A reference to an object that knows when the object is gone.
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(std::nullptr_t) {}
+  Handle(T* target) : id_(target ? target->id() : ObjectId{}) {}
+  Handle(const Handle& other) : id_(other.id_) { NoteForFixup(); }
+  Handle& operator=(const Handle& other) {
+    id_ = other.id_;
+    NoteForFixup();
+    return *this;
+  }
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Handle(const Handle<U>& other) : Handle(other.get()) {}
+
+  T* get() const { return static_cast<T*>(ObjectRegistry::Resolve(id_)); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  ObjectId id() const { return id_; }
+  void reset() { id_ = {}; }
+
+  friend bool operator==(const Handle& a, const Handle& b) { return a.id_ == b.id_; }
+  friend bool operator==(const Handle& a, const T* b) { return a.get() == b; }
+
+ private:
+  void NoteForFixup() {
+    if (auto* fixups = detail::HandleFixups(); fixups && id_.valid()) fixups->push_back(&id_);
+  }
+  ObjectId id_;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+// The engine instance: it owns the scenes, their objects and the engine systems, and runs
+// one frame per call (so that a browser can drive it from its animation callback).
+//
+// Frame order: pending loads and destroys; Start for new components; fixed steps
+// (FixedUpdate, then each system's fixed step: physics and its trigger callbacks);
+// input; Update; systems after Update (tweens); LateUpdate; render; end of frame
+// (deferred destroys, then a requested scene load).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+// An engine service that takes part in the frame: physics, tweens, input, rendering.
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  virtual void BeginFrame(float /*unscaledDeltaTime*/) {}
+  virtual void FixedStep(float /*fixedDeltaTime*/) {}
+  virtual void PollInput(float /*unscaledDeltaTime*/) {}
+  virtual void AfterUpdate(float /*deltaTime*/) {}
+  virtual void Render() {}
+  virtual void EndFrame() {}
+  // Called before a game object is freed, so that systems drop what they hold for it.
+  virtual void OnGameObjectDestroyed(GameObject& /*object*/) {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that static faces (Time, SceneManager, GameObject::Create ...) act on: the
+  // most recently made one that still lives, unless another is made current.
+  static World* Current();
+  void MakeCurrent();
+
+  // Scenes.
+  void AddScene(int buildIndex, std::string name, SceneBuilder build);
+  const std::vector<SceneEntry>& scenes() const { return catalog_; }
+  // Requests a load; it happens at the end of the frame (or at the start of the next one).
+  bool LoadScene(int buildIndex);
+  bool LoadScene(std::string_view name);
+  const Scene& activeScene() const { return *active_; }
+  void DontDestroyOnLoad(GameObject* object);
+
+  // Objects.
+  GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  void DestroyImmediate(GameObject* object);
+  GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  GameObject* Find(std::string_view namePath) const;
+  std::vector<GameObject*> RootObjects(const Scene& scene) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // Systems, owned by the world and called in the order they were added.
+  template <class T>
+  T* AddSystem(std::unique_ptr<T> system) {
+    T* raw = system.get();
+    systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+    return raw;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& entry : systems_)
+      if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.system.get());
+    return nullptr;
+  }
+
+  // The loop.
+  void Frame(float deltaTime);
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Most fixed steps one frame may run, so a stall does not snowball.
+  void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps_ = steps; }
+
+  // Component lifecycle, used by GameObject and Component.
+  void RefreshComponent(Component* component);
+  void OnComponentAdded(Component* component);
+  size_t updateListSize() const { return lists_[0].size(); }
+
+ private:
+  struct SystemEntry {
+    std::type_index type;
+    std::unique_ptr<WorldSystem> system;
+  };
+  struct DeferScope;
+
+  const SceneEntry* FindEntry(int buildIndex) const;
+  const SceneEntry* FindEntry(std::string_view name) const;
+  void ProcessDestroys();
+  void ProcessSceneLoad();
+  void RunStarts();
+  void RunFixedSteps();
+  void RunList(int list);
+  void AddToList(Component* c, int list);
+  void RemoveFromList(Component* c, int list);
+  void CompactList(int list);
+  void DestroyNow(GameObject* object);
+  void DestroyComponentNow(Component* component);
+  void FreeObject(GameObject* object);
+  void CompactObjects();
+  void FlushDeferred();
+  Scene* NewSceneFor(const SceneEntry& entry);
+
+  std::vector<SceneEntry> catalog_;
+  std::vector<std::unique_ptr<Scene>> loadedScenes_;
+  std::unique_ptr<Scene> keptScene_;
+  Scene* active_ = nullptr;
+  std::optional<int> pendingLoad_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<ObjectId> pendingDestroy_;
+  std::vector<Handle<Component>> pendingStart_;
+  std::vector<Handle<Component>> deferred_;
+  int deferDepth_ = 0;
+
+  std::vector<Component*> lists_[3];
+  bool listDirty_[3] = {false, false, false};
+  int iterating_ = -1;
+
+  std::vector<SystemEntry> systems_;
+  TimeState time_;
+  double fixedAccumulator_ = 0.0;
+  int maxFixedSteps_ = 8;
+  bool quitRequested_ = false;
+  World* previous_ = nullptr;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (const auto& object : objects_) {
+    if (object->destroyed() || (!includeInactive && !object->activeInHierarchy())) continue;
+    if (T* found = object->GetComponent<T>()) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (const auto& object : objects_) {
+    if (object->destroyed() || (!includeInactive && !object->activeInHierarchy())) continue;
+    object->GetComponents<T>(found);
+  }
+  return found;
+}
+
+// Static faces for game code, acting on the current world.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+
+namespace engine {
+namespace {
+
+struct StepCounter : Behaviour<StepCounter> {
+  int fixedSteps = 0;
+  float fixedDelta = 0;
+  void FixedUpdate() override {
+    ++fixedSteps;
+    fixedDelta = Time::deltaTime();
+  }
+};
+
+TEST(Loop, FixedStepsFollowGameTimeAtTheFixedRate) {
+  struct Case {
+    float fixed;
+    float timeScale;
+    int frames;
+    int expectedSteps;
+  };
+  const Case cases[] = {{0.02f, 1, 60, 50}, {1.0f / 60, 1, 60, 60}, {0.02f, 0.5f, 60, 25}, {0.02f, 0, 60, 0}};
+  for (const Case& c : cases) {
+    World world;
+    world.time().fixedDeltaTime = c.fixed;
+    world.time().timeScale = c.timeScale;
+    auto* counter = world.CreateGameObject()->AddComponent<StepCounter>();
+    for (int i = 0; i < c.frames; ++i) world.Frame(1.0f / 60);
+    EXPECT_EQ(counter->fixedSteps, c.expectedSteps) << "fixed " << c.fixed << " scale " << c.timeScale;
+    if (c.expectedSteps) {
+      EXPECT_FLOAT_EQ(counter->fixedDelta, c.fixed);
+    }
+  }
+}
+
+TEST(Loop, ALongStallRunsAtMostTheCappedNumberOfSteps) {
+  World world;
+  auto* counter = world.CreateGameObject()->AddComponent<StepCounter>();
+  world.Frame(5.0f);
+  EXPECT_EQ(counter->fixedSteps, 8);
+}
+
+TEST(Loop, TimeAdvancesByTheFrameDuration) {
+  World world;
+  for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60);
+  EXPECT_NEAR(Time::time(), 2.0f, 1e-4f);
+  EXPECT_EQ(Time::frameCount(), 120);
+}
+
+TEST(RandomGenerator, TheSameSeedGivesTheSameDrawsAndRangesHoldTheirBounds) {
+  Random::InitState(7);
+  std::vector<uint32_t> first;
+  for (int i = 0; i < 16; ++i) first.push_back(Random::NextUint());
+  Random::InitState(7);
+  for (uint32_t v : first) EXPECT_EQ(Random::NextUint(), v);
+
+  std::set<int> seen;
+  for (int i = 0; i < 2000; ++i) {
+    const int r = Random::Range(1, 5);
+    ASSERT_GE(r, 1);
+    ASSERT_LT(r, 5);
+    seen.insert(r);
+    const float f = Random::Range(-2.0f, 3.0f);
+    ASSERT_GE(f, -2.0f);
+    ASSERT_LE(f, 3.0f);
+  }
+  EXPECT_EQ(seen.size(), 4u);
+  EXPECT_EQ(Random::Range(3, 3), 3) << "an empty range gives its start";
+}
+
+}  // namespace
+}  // namespace engine
