@@ -109,7 +109,12 @@ void Synth::ApplyEnvelope(Signal& signal, const Envelope& envelope) {
 void Synth::LowPass(Signal& signal, float cutoffHz) {
   const float smoothing =
       1.0f - static_cast<float>(std::exp(-kTwoPi * std::max(0.0f, cutoffHz) / kSampleRate));
+  // A first pass settles the filter as if the sound had been looping, so a filtered loop
+  // joins without a click; a sound that ends in silence starts from silence as before.
   float level = 0.0f;
+  for (float sample : signal) {
+    level += smoothing * (sample - level);
+  }
   for (float& sample : signal) {
     level += smoothing * (sample - level);
     sample = level;

@@ -51,7 +51,8 @@ class Synth {
                       float volume = 1.0f);
 
   static void ApplyEnvelope(Signal& signal, const Envelope& envelope);
-  // One-pole low-pass: softens buzzes and turns hiss into a thud.
+  // One-pole low-pass: softens buzzes and turns hiss into a thud. The signal is filtered as a
+  // loop, so a looping hum stays seamless.
   static void LowPass(Signal& signal, float cutoffHz);
   // Adds `sound` into `target` from `startSeconds` on, growing target when the sound runs past it.
   static void MixInto(Signal& target, const Signal& sound, float startSeconds, float volume = 1.0f);

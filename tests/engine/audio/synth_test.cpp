@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -120,6 +121,18 @@ TEST(SynthLowPass, KeepsLowTonesAndDampsHighOnes) {
     EXPECT_GE(peak, tone.minimumPeak) << tone.frequency << " Hz";
     EXPECT_LE(peak, tone.maximumPeak) << tone.frequency << " Hz";
   }
+}
+
+// Ten whole periods filtered: the step from the last sample back to the first must be no
+// bigger than the steps inside, or the looping hum would click once a loop.
+TEST(SynthLowPass, KeepsALoopSeamless) {
+  Signal loop = Synth::Tone(Waveform::Sine, 441.0f, 1000.0f / Synth::kSampleRate);
+  Synth::LowPass(loop, 200.0f);
+  float largestStep = 0.0f;
+  for (std::size_t i = 1; i < loop.size(); ++i) {
+    largestStep = std::max(largestStep, std::abs(loop[i] - loop[i - 1]));
+  }
+  EXPECT_LE(std::abs(loop.front() - loop.back()), 1.01f * largestStep);
 }
 
 TEST(SynthMixInto, AddsAtTheOffsetAndGrowsTheTarget) {
