@@ -1,0 +1,225 @@
+#include "engine/input/input_script.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "engine/input/key_names.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kCoordinatesExpected = "expected X and Y, fractions of the screen from 0 to 1";
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    while (start < text.size() && IsSpace(text[start])) ++start;
+    std::size_t end = start;
+    while (end < text.size() && !IsSpace(text[end])) ++end;
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return words;
+}
+
+std::optional<int> ParseFrame(std::string_view word) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || value < 0) return std::nullopt;
+  return value;
+}
+
+// Our own number check rather than from_chars: the browser build's library has no
+// floating-point from_chars.
+std::optional<float> ParseNumber(std::string_view word) {
+  const std::string copy(word);
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (copy.empty() || end != copy.c_str() + copy.size()) return std::nullopt;
+  return static_cast<float>(value);
+}
+
+// Reads one script, keeping track of the single finger so that a move without a press
+// is reported where it is written rather than discovered as odd behaviour in a run.
+class Parser {
+ public:
+  std::optional<ParseError> ReadLine(int lineNumber, std::string_view rawLine);
+  std::vector<ScriptEvent> TakeEvents() { return std::move(events_); }
+
+ private:
+  std::optional<std::string> ReadEvent(int frame, const std::vector<std::string_view>& words);
+  std::optional<std::string> ReadTouch(ScriptEvent& event, const std::vector<std::string_view>& words);
+  std::optional<std::string> ReadKey(ScriptEvent& event, const std::vector<std::string_view>& words);
+  std::optional<std::string> ReadPoint(ScriptEvent& event, const std::vector<std::string_view>& words,
+                                       std::size_t first);
+  std::optional<std::string> CheckFinger(const ScriptEvent& event);
+
+  std::vector<ScriptEvent> events_;
+  int lastFrame_ = 0;
+  int currentLine_ = 0;
+  bool fingerDown_ = false;
+  int tapLiftFrame_ = -1;
+  int tapLine_ = 0;
+};
+
+std::optional<ParseError> Parser::ReadLine(int lineNumber, std::string_view rawLine) {
+  const std::string_view content = Trim(rawLine.substr(0, rawLine.find('#')));
+  const std::vector<std::string_view> words = SplitWords(content);
+  if (words.empty()) return std::nullopt;
+  currentLine_ = lineNumber;
+
+  std::optional<std::string> problem;
+  const std::optional<int> frame = ParseFrame(words[0]);
+  if (!frame)
+    problem = "expected a frame number (a whole number from 0) first";
+  else if (*frame < lastFrame_)
+    problem = "frame " + std::to_string(*frame) + " comes after frame " + std::to_string(lastFrame_) +
+              ": frames must not go backwards";
+  else
+    problem = ReadEvent(*frame, words);
+  if (!problem) return std::nullopt;
+  return ParseError{lineNumber, "input script line " + std::to_string(lineNumber) + ": '" +
+                                    std::string(content) + "': " + *problem};
+}
+
+std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::string_view>& words) {
+  if (words.size() < 2) return "expected touch, key, tap or quit after the frame number";
+  ScriptEvent event;
+  event.frame = frame;
+  event.line = currentLine_;
+  std::optional<std::string> problem;
+  std::size_t used = 2;
+  if (words[1] == "touch") {
+    problem = ReadTouch(event, words);
+    used = event.kind == ScriptEvent::Kind::TouchUp ? 3 : 5;
+  } else if (words[1] == "key") {
+    problem = ReadKey(event, words);
+    used = 4;
+  } else if (words[1] == "tap") {
+    event.kind = ScriptEvent::Kind::Tap;
+    problem = ReadPoint(event, words, 2);
+    used = 4;
+  } else if (words[1] == "quit") {
+    event.kind = ScriptEvent::Kind::Quit;
+  } else {
+    return "expected touch, key, tap or quit";
+  }
+  if (problem) return problem;
+  if (words.size() > used) return "unexpected '" + std::string(words[used]) + "' after the event";
+  if (auto fingerProblem = CheckFinger(event)) return fingerProblem;
+  lastFrame_ = frame;
+  events_.push_back(event);
+  return std::nullopt;
+}
+
+std::optional<std::string> Parser::ReadTouch(ScriptEvent& event, const std::vector<std::string_view>& words) {
+  const std::string_view action = words.size() > 2 ? words[2] : std::string_view();
+  if (action == "up") {
+    event.kind = ScriptEvent::Kind::TouchUp;
+    return std::nullopt;
+  }
+  if (action != "down" && action != "move") return "expected down, move or up";
+  event.kind = action == "down" ? ScriptEvent::Kind::TouchDown : ScriptEvent::Kind::TouchMove;
+  return ReadPoint(event, words, 3);
+}
+
+std::optional<std::string> Parser::ReadKey(ScriptEvent& event, const std::vector<std::string_view>& words) {
+  const std::string_view action = words.size() > 2 ? words[2] : std::string_view();
+  if (action != "down" && action != "up") return "expected down or up";
+  event.kind = action == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+  if (words.size() < 4) return "expected a key name";
+  const int key = KeyIndex(words[3]);
+  if (key < 0) return "unknown key '" + std::string(words[3]) + "' (keys are named like Space, Left, A, 7, F1)";
+  event.key = KeyNames()[static_cast<std::size_t>(key)];
+  return std::nullopt;
+}
+
+std::optional<std::string> Parser::ReadPoint(ScriptEvent& event, const std::vector<std::string_view>& words,
+                                             std::size_t first) {
+  if (words.size() < first + 2) return std::string(kCoordinatesExpected);
+  float coordinates[2] = {0.0f, 0.0f};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string_view word = words[first + i];
+    const std::optional<float> value = ParseNumber(word);
+    if (!value) return "'" + std::string(word) + "' is not a number: " + std::string(kCoordinatesExpected);
+    if (!(*value >= 0.0f && *value <= 1.0f))
+      return std::string(i == 0 ? "X " : "Y ") + std::string(word) + " is outside 0..1";
+    coordinates[i] = *value;
+  }
+  event.point = {coordinates[0], coordinates[1]};
+  return std::nullopt;
+}
+
+std::optional<std::string> Parser::CheckFinger(const ScriptEvent& event) {
+  using Kind = ScriptEvent::Kind;
+  const bool touchesFinger = event.kind == Kind::TouchDown || event.kind == Kind::TouchMove ||
+                             event.kind == Kind::TouchUp || event.kind == Kind::Tap;
+  if (!touchesFinger) return std::nullopt;
+  if (tapLiftFrame_ >= 0) {
+    if (event.frame < tapLiftFrame_)
+      return "the finger is still down from the tap on line " + std::to_string(tapLine_) +
+             " until the next frame";
+    fingerDown_ = false;
+    tapLiftFrame_ = -1;
+  }
+  const bool presses = event.kind == Kind::TouchDown || event.kind == Kind::Tap;
+  if (presses && fingerDown_) return "the finger is already down (lift it with touch up first)";
+  if (!presses && !fingerDown_) return "no finger is down (start with touch down)";
+  fingerDown_ = event.kind != Kind::TouchUp;
+  if (event.kind == Kind::Tap) {
+    tapLiftFrame_ = event.frame + 1;
+    tapLine_ = event.line;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<InputScript, ParseError> InputScript::Parse(std::string_view text) {
+  Parser parser;
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    ++lineNumber;
+    if (auto error = parser.ReadLine(lineNumber, text.substr(start, end - start))) return *error;
+    start = end + 1;
+  }
+  InputScript script;
+  script.events_ = parser.TakeEvents();
+  return script;
+}
+
+std::variant<InputScript, ParseError> InputScript::Load(const std::string& path) {
+  const auto unreadable = [&path]() {
+    const int cause = errno;
+    std::string message = "cannot read input script '" + path + "'";
+    if (cause != 0) message += std::string(": ") + std::strerror(cause);
+    return ParseError{0, message};
+  };
+  errno = 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return unreadable();
+  std::string text;
+  char buffer[4096];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
+    text.append(buffer, static_cast<std::size_t>(file.gcount()));
+  if (file.bad()) return unreadable();
+  return Parse(text);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Plays an input script into an Input, frame by frame, as a finger and keyboard would:
+// the --input option of headless runs and the whole-game tests use it.
+#pragma once
+
+#include <cstddef>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+
+namespace engine {
+
+class ScriptedInputSource {
+ public:
+  static constexpr int kFingerId = 0;  // the script has one finger
+
+  // The screen size (pixels) turns the script's top-left fractions into bottom-left pixels.
+  ScriptedInputSource(InputScript script, int screenWidth, int screenHeight);
+
+  // Pushes the events of `frame`, and of any earlier frame not fed yet, before that frame's
+  // Input::BeginFrame. A tap presses at its frame and lifts on the next, at the same point.
+  // Returns true when the script asks to quit at one of those frames.
+  [[nodiscard]] bool Feed(Input& input, int frame);
+
+  // Every event has been pushed, including the lift of a last tap.
+  bool finished() const { return next_ >= script_.events().size() && tapLiftFrame_ < 0; }
+
+ private:
+  glm::vec2 ToPixels(glm::vec2 fraction) const;
+  void LiftTapUpTo(Input& input, int frame);
+
+  InputScript script_;
+  glm::vec2 screenSize_;
+  std::size_t next_ = 0;
+  glm::vec2 fingerPosition_{0.0f, 0.0f};  // pixels, where the finger was last put
+  int tapLiftFrame_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// Where the engine finds the platform's services. Platforms install theirs at start-up;
+// until then (and in headless runs and tests) haptics are recorded, not felt.
+#pragma once
+
+#include <memory>
+
+#include "engine/services/haptics.h"
+
+namespace engine {
+
+class Services {
+ public:
+  static Haptics& haptics();
+  // Passing nullptr goes back to a fresh RecordingHaptics with no listener.
+  static void SetHaptics(std::unique_ptr<Haptics> haptics);
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+// Reading input scripts: a good one in full, and each kind of mistake with its message.
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input_script.h"
+
+namespace engine {
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+const InputScript& Parsed(const std::variant<InputScript, ParseError>& result) {
+  if (const auto* error = std::get_if<ParseError>(&result)) ADD_FAILURE() << error->message;
+  static const InputScript empty;
+  const auto* script = std::get_if<InputScript>(&result);
+  return script ? *script : empty;
+}
+
+TEST(InputScript, ReadsEveryKindOfLine) {
+  const auto result = InputScript::Parse(
+      "# garage, then a short race\n"
+      "\n"
+      "0 tap 0.5 0.25   # the start button\r\n"
+      "3 touch down 0 1\n"
+      "  3 touch move 1 0\n"
+      "4\ttouch up\n"
+      "4 key down Left\n"
+      "10 key up Left\n"
+      "10 quit");
+  const auto& events = Parsed(result).events();
+  ASSERT_EQ(events.size(), 7u);
+  const struct {
+    int frame;
+    Kind kind;
+    glm::vec2 point;
+    std::string_view key;
+    int line;
+  } expected[] = {
+      {0, Kind::Tap, {0.5f, 0.25f}, "", 3},   {3, Kind::TouchDown, {0, 1}, "", 4},
+      {3, Kind::TouchMove, {1, 0}, "", 5},    {4, Kind::TouchUp, {0, 0}, "", 6},
+      {4, Kind::KeyDown, {0, 0}, "Left", 7},  {10, Kind::KeyUp, {0, 0}, "Left", 8},
+      {10, Kind::Quit, {0, 0}, "", 9},
+  };
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].frame, expected[i].frame);
+    EXPECT_EQ(events[i].kind, expected[i].kind);
+    EXPECT_EQ(events[i].point, expected[i].point);
+    EXPECT_EQ(events[i].key, expected[i].key);
+    EXPECT_EQ(events[i].line, expected[i].line);
+  }
+}
+
+TEST(InputScript, EmptyOrCommentOnlyScriptHasNoEvents) {
+  EXPECT_TRUE(Parsed(InputScript::Parse("")).events().empty());
+  EXPECT_TRUE(Parsed(InputScript::Parse("# nothing\n   \n")).events().empty());
+}
+
+struct BadScript {
+  const char* text;
+  int line;
+  const char* message;  // a fragment of the expected message
+};
+
+void PrintTo(const BadScript& c, std::ostream* out) { *out << c.text; }
+
+class BadInputScript : public testing::TestWithParam<BadScript> {};
+
+TEST_P(BadInputScript, NamesTheLineTheTextAndWhatWasExpected) {
+  const auto result = InputScript::Parse(GetParam().text);
+  const auto* error = std::get_if<ParseError>(&result);
+  ASSERT_NE(error, nullptr) << "accepted: " << GetParam().text;
+  EXPECT_EQ(error->line, GetParam().line);
+  EXPECT_NE(error->message.find(GetParam().message), std::string::npos) << error->message;
+  EXPECT_EQ(error->message.rfind("input script line " + std::to_string(GetParam().line) + ": ", 0), 0u)
+      << error->message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, BadInputScript,
+    testing::Values(
+        BadScript{"1 tap 0.5 0.5\n\n# ok so far\n5 touch down 0.1 0.1\n6 touch move 0.2 0.2\n7 touch up\n"
+                  "8 touch slide 0.5 0.5",
+                  7, "'8 touch slide 0.5 0.5': expected down, move or up"},
+        BadScript{"touch down 0.5 0.5", 1, "expected a frame number"},
+        BadScript{"-1 quit", 1, "expected a frame number"},
+        BadScript{"1.5 quit", 1, "expected a frame number"},
+        BadScript{"99999999999 quit", 1, "expected a frame number"},
+        BadScript{"7", 1, "expected touch, key, tap or quit after the frame number"},
+        BadScript{"7 swipe", 1, "'7 swipe': expected touch, key, tap or quit"},
+        BadScript{"7 touch", 1, "expected down, move or up"},
+        BadScript{"7 tap 0.5", 1, "expected X and Y"},
+        BadScript{"7 tap 0.5 abc", 1, "'abc' is not a number"},
+        BadScript{"7 tap 0.5x 0.5", 1, "'0.5x' is not a number"},
+        BadScript{"7 tap 1.5 0.5", 1, "X 1.5 is outside 0..1"},
+        BadScript{"7 tap 0.5 -0.1", 1, "Y -0.1 is outside 0..1"},
+        BadScript{"7 tap nan 0.5", 1, "X nan is outside 0..1"},
+        BadScript{"7 key press A", 1, "expected down or up"},
+        BadScript{"7 key down", 1, "expected a key name"},
+        BadScript{"7 key down Shift", 1, "unknown key 'Shift'"},
+        BadScript{"7 quit now", 1, "unexpected 'now' after the event"},
+        BadScript{"7 touch up 0.5 0.5", 1, "unexpected '0.5'"},
+        BadScript{"5 quit\n4 quit", 2, "frame 4 comes after frame 5"},
+        BadScript{"5 touch move 0.5 0.5", 1, "no finger is down"},
+        BadScript{"5 touch up", 1, "no finger is down"},
+        BadScript{"5 touch down 0 0\n6 tap 0 0", 2, "the finger is already down"},
+        BadScript{"5 tap 0 0\n5 touch move 0 0", 2, "still down from the tap on line 1"},
+        BadScript{"5 tap 0 0\n6 touch up", 2, "no finger is down"}));
+
+TEST(InputScript, TapLiftsBeforeTheNextFrameIsRead) {
+  EXPECT_EQ(Parsed(InputScript::Parse("5 tap 0 0\n6 tap 1 1\n7 touch down 0 0")).events().size(), 3u);
+}
+
+TEST(InputScript, LoadsAFileOrSaysWhyNot) {
+  const std::string path = testing::TempDir() + "input_script_test.txt";
+  std::ofstream(path) << "2 tap 0.5 0.5\n3 quit\n";
+  EXPECT_EQ(Parsed(InputScript::Load(path)).events().size(), 2u);
+  std::remove(path.c_str());
+
+  const auto missing = InputScript::Load(path);
+  const auto* error = std::get_if<ParseError>(&missing);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->line, 0);
+  EXPECT_NE(error->message.find("cannot read input script '" + path + "'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
