@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+// Far beyond any run (about six months of frames), and leaves room to count a tap's lift.
+constexpr int kLastFrame = 999999999;
 constexpr std::string_view kCoordinatesExpected = "expected X and Y, fractions of the screen from 0 to 1";
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -39,7 +41,8 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 std::optional<int> ParseFrame(std::string_view word) {
   int value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < 0) return std::nullopt;
+  if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kLastFrame)
+    return std::nullopt;
   return value;
 }
 
@@ -85,7 +88,7 @@ std::optional<ParseError> Parser::ReadLine(int lineNumber, std::string_view rawL
   std::optional<std::string> problem;
   const std::optional<int> frame = ParseFrame(words[0]);
   if (!frame)
-    problem = "expected a frame number (a whole number from 0) first";
+    problem = "expected a frame number (a whole number from 0 to " + std::to_string(kLastFrame) + ") first";
   else if (*frame < lastFrame_)
     problem = "frame " + std::to_string(*frame) + " comes after frame " + std::to_string(lastFrame_) +
               ": frames must not go backwards";

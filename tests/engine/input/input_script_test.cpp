@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"-1 quit", 1, "expected a frame number"},
         BadScript{"1.5 quit", 1, "expected a frame number"},
         BadScript{"99999999999 quit", 1, "expected a frame number"},
+        BadScript{"2147483647 tap 0 0", 1, "expected a frame number"},
         BadScript{"7", 1, "expected touch, key, tap or quit after the frame number"},
         BadScript{"7 swipe", 1, "'7 swipe': expected touch, key, tap or quit"},
         BadScript{"7 touch", 1, "expected down, move or up"},
