@@ -374,6 +374,7 @@ void World::ProcessSceneLoad() {
     DeferScope scope(*this);
     entry->build();
   }
+  for (const auto& listener : sceneLoaded_) listener(*active_);
 }
 
 GameObject* World::Instantiate(GameObject* original, Transform* parent) {

@@ -7,6 +7,7 @@
 // (deferred destroys, then a requested scene load).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,10 @@ class World {
   bool LoadScene(std::string_view name);
   const Scene& activeScene() const { return *active_; }
   void DontDestroyOnLoad(GameObject* object);
+  // Told after each scene has been built, before its components start.
+  void AddSceneLoadedListener(std::function<void(const Scene&)> listener) {
+    sceneLoaded_.push_back(std::move(listener));
+  }
 
   // Objects.
   GameObject* CreateGameObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -126,6 +131,7 @@ class World {
   std::unique_ptr<Scene> keptScene_;
   Scene* active_ = nullptr;
   std::optional<int> pendingLoad_;
+  std::vector<std::function<void(const Scene&)>> sceneLoaded_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<ObjectId> pendingDestroy_;

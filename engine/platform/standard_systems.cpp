@@ -1,0 +1,15 @@
+#include "engine/platform/standard_systems.h"
+
+#include <memory>
+
+#include "engine/input/input_system.h"
+#include "engine/platform/sdk_system.h"
+
+namespace engine {
+
+void InstallStandardSystems(World& world) {
+  world.AddSystem(std::make_unique<SdkSystem>());
+  world.AddSystem(std::make_unique<InputSystem>());
+}
+
+}  // namespace engine
