@@ -1,0 +1,20 @@
+// GLSL ES 3.00 sources of the built-in shaders (the same text runs on WebGL2).
+#pragma once
+
+#include <string>
+
+#include "engine/render/material.h"
+
+namespace engine {
+
+struct ShaderSource {
+  std::string vertex;
+  std::string fragment;
+};
+
+// Sources for a built-in kind (not Custom).
+ShaderSource BuiltinShaderSource(ShaderKind kind);
+// The screen-space pass: pixel positions, uv and colour per vertex, one texture.
+ShaderSource SpriteShaderSource();
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/material.h"
+
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+Material::Material(ShaderKind kind)
+    : queue(kind == ShaderKind::UnlitTextured ? RenderQueue::Transparent : RenderQueue::Opaque),
+      kind_(kind) {
+  SetColor("_Color", glm::vec4(1.0f));
+  if (kind == ShaderKind::LitTextured || kind == ShaderKind::UnlitTextured) {
+    SetVector("_MainTex_ST", glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
+  }
+  if (kind == ShaderKind::Sky) {
+    SetColor("_TopColor", glm::vec4(0.25f, 0.45f, 0.85f, 1.0f));
+    SetColor("_HorizonColor", glm::vec4(0.8f, 0.88f, 0.95f, 1.0f));
+    SetColor("_BottomColor", glm::vec4(0.45f, 0.5f, 0.45f, 1.0f));
+  }
+}
+
+Material::Material(std::shared_ptr<const Shader> custom)
+    : queue(RenderQueue::Opaque), kind_(ShaderKind::Custom), custom_(std::move(custom)) {
+  SetColor("_Color", glm::vec4(1.0f));
+}
+
+const MaterialProperty* Material::Find(std::string_view property) const {
+  for (const MaterialProperty& entry : properties_) {
+    if (entry.name == property) return &entry;
+  }
+  return nullptr;
+}
+
+void Material::Set(std::string_view property, MaterialValue value) {
+  for (MaterialProperty& entry : properties_) {
+    if (entry.name == property) {
+      entry.value = std::move(value);
+      return;
+    }
+  }
+  properties_.push_back({std::string(property), std::move(value)});
+}
+
+void Material::SetFloat(std::string_view property, float value) { Set(property, value); }
+void Material::SetColor(std::string_view property, glm::vec4 color) { Set(property, color); }
+void Material::SetVector(std::string_view property, glm::vec4 value) { Set(property, value); }
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<const Texture> texture) {
+  Set(property, std::move(texture));
+}
+
+void Material::SetTextureScale(std::string_view texture, glm::vec2 scale) {
+  std::string key = std::string(texture) + "_ST";
+  glm::vec4 current = GetVector(key, glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
+  SetVector(key, glm::vec4(scale, current.z, current.w));
+}
+
+void Material::SetTextureOffset(std::string_view texture, glm::vec2 offset) {
+  std::string key = std::string(texture) + "_ST";
+  glm::vec4 current = GetVector(key, glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
+  SetVector(key, glm::vec4(current.x, current.y, offset));
+}
+
+float Material::GetFloat(std::string_view property, float fallback) const {
+  const MaterialProperty* found = Find(property);
+  if (found == nullptr) return fallback;
+  if (const float* value = std::get_if<float>(&found->value)) return *value;
+  return fallback;
+}
+
+glm::vec4 Material::GetVector(std::string_view property, glm::vec4 fallback) const {
+  const MaterialProperty* found = Find(property);
+  if (found == nullptr) return fallback;
+  if (const glm::vec4* value = std::get_if<glm::vec4>(&found->value)) return *value;
+  return fallback;
+}
+
+const Texture* Material::GetTexture(std::string_view property) const {
+  const MaterialProperty* found = Find(property);
+  if (found == nullptr) return nullptr;
+  if (const auto* value = std::get_if<std::shared_ptr<const Texture>>(&found->value)) {
+    return value->get();
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// How a surface looks: which shader draws it, in which queue, and its named properties
+// ("_MainTex", "_Color", "_Fill" ...) that reach the shader as uniforms of the same name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Shader;
+class Texture;
+
+// The built-in shaders. Every one multiplies in the vertex colour, "_Color" and the draw
+// item's tint. Colours are used as given, with no gamma conversion.
+enum class ShaderKind {
+  UnlitColor,      // flat colour
+  LitVertexColor,  // directional light + ambient + fog over vertex colours
+  LitTextured,     // as above times "_MainTex" (tiled by "_MainTex_ST")
+  UnlitTextured,   // "_MainTex" with alpha, for sprites and glass in the world
+  Sky,             // vertical gradient "_TopColor" / "_HorizonColor" / "_BottomColor"
+  Custom,          // the shader given to the constructor
+};
+
+enum class RenderQueue {
+  Opaque,       // depth-written, drawn front to back
+  Transparent,  // blended with straight alpha, drawn back to front after the opaque ones
+};
+
+// A property value: a float, a vector or colour, or a shared texture.
+using MaterialValue = std::variant<float, glm::vec4, std::shared_ptr<const Texture>>;
+
+struct MaterialProperty {
+  std::string name;     // the uniform name the shader declares
+  MaterialValue value;
+};
+
+class Material {
+ public:
+  explicit Material(ShaderKind kind = ShaderKind::LitVertexColor);
+  // A material drawn by the game's own shader; it follows the attribute and u_ names in
+  // shader.h and reads its properties by name.
+  explicit Material(std::shared_ptr<const Shader> custom);
+
+  std::string name;                 // for messages
+  RenderQueue queue;                // defaults to Transparent for UnlitTextured
+  bool cullBackFaces = true;        // false for single-sided cards seen from both sides
+
+  ShaderKind kind() const { return kind_; }
+  const Shader* customShader() const { return custom_.get(); }
+
+  void SetFloat(std::string_view property, float value);
+  void SetColor(std::string_view property, glm::vec4 color);
+  void SetVector(std::string_view property, glm::vec4 value);
+  void SetTexture(std::string_view property, std::shared_ptr<const Texture> texture);
+  // Tiling and offset live in "<texture>_ST" as (scale x, scale y, offset x, offset y).
+  void SetTextureScale(std::string_view texture, glm::vec2 scale);
+  void SetTextureOffset(std::string_view texture, glm::vec2 offset);
+
+  bool HasProperty(std::string_view property) const { return Find(property) != nullptr; }
+  float GetFloat(std::string_view property, float fallback = 0.0f) const;
+  glm::vec4 GetVector(std::string_view property, glm::vec4 fallback = glm::vec4(0.0f)) const;
+  glm::vec4 GetColor(std::string_view property) const { return GetVector(property, glm::vec4(1.0f)); }
+  const Texture* GetTexture(std::string_view property) const;
+
+  const std::vector<MaterialProperty>& properties() const { return properties_; }
+
+ private:
+  const MaterialProperty* Find(std::string_view property) const;
+  void Set(std::string_view property, MaterialValue value);
+
+  ShaderKind kind_;
+  std::shared_ptr<const Shader> custom_;
+  std::vector<MaterialProperty> properties_;
+};
+
+}  // namespace engine

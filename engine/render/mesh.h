@@ -1,0 +1,66 @@
+// A triangle mesh: CPU-side vertex data the game builds or edits, uploaded to the GPU
+// lazily on first draw and again whenever it is marked dirty.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/bounds.h"
+#include "engine/render/gl_object.h"
+
+namespace engine {
+
+// Triangles wind clockwise when seen from their front, as suits the left-handed frame.
+// Missing normals, colours or uvs are filled with up, white and zero on upload.
+class Mesh {
+ public:
+  std::string name;                  // for messages
+  std::vector<glm::vec3> positions;  // one per vertex
+  std::vector<glm::vec3> normals;    // empty or one per vertex
+  std::vector<glm::vec4> colors;     // empty or one per vertex, linear 0..1
+  std::vector<glm::vec2> uvs;        // empty or one per vertex
+  std::vector<std::uint32_t> indices;  // three per triangle
+
+  Mesh() = default;
+  Mesh(Mesh&&) noexcept = default;
+  Mesh& operator=(Mesh&&) noexcept = default;
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  // Call after editing the vectors so the next draw uploads them again.
+  void MarkDirty() {
+    dirty_ = true;
+    boundsDirty_ = true;
+  }
+  // Smooth normals: each vertex gets the area-weighted sum of its triangles' normals.
+  void RecalculateNormals();
+  void RecalculateBounds();
+  // Recomputed on demand after MarkDirty, so culling never sees stale bounds.
+  const Bounds& bounds() const;
+  std::size_t TriangleCount() const { return indices.size() / 3; }
+
+  // Uploads when needed and binds the vertex array; false (logged once) if the data is
+  // inconsistent. Needs a current GL context.
+  bool Bind() const;
+  // Whether the mesh has been uploaded more than once (it then uses a dynamic buffer).
+  bool IsDynamic() const { return uploads_ > 1; }
+
+ private:
+  bool Validate() const;
+  void Upload() const;
+
+  mutable Bounds bounds_;
+  mutable bool boundsDirty_ = true;
+  // The GPU copy is a cache of the vectors above, so drawing a const mesh may refresh it.
+  mutable GlObject vertexArray_;
+  mutable GlObject vertexBuffer_;
+  mutable GlObject indexBuffer_;
+  mutable bool dirty_ = true;
+  mutable bool invalid_ = false;
+  mutable int uploads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/builtin_shaders.h"
+
+namespace engine {
+
+// What is bound right now during one Render call, so unchanged state is not set again.
+struct Renderer::FrameState {
+  const CameraData& camera;
+  const LightData& light;
+  glm::mat4 viewProjection;
+  const Shader* shader = nullptr;
+  const Material* material = nullptr;
+  const Mesh* mesh = nullptr;
+};
+
+namespace {
+
+constexpr ShaderKind kBuiltinKinds[] = {ShaderKind::UnlitColor, ShaderKind::LitVertexColor,
+                                        ShaderKind::LitTextured, ShaderKind::UnlitTextured,
+                                        ShaderKind::Sky};
+
+const char* KindName(ShaderKind kind) {
+  switch (kind) {
+    case ShaderKind::UnlitColor: return "UnlitColor";
+    case ShaderKind::LitVertexColor: return "LitVertexColor";
+    case ShaderKind::LitTextured: return "LitTextured";
+    case ShaderKind::UnlitTextured: return "UnlitTextured";
+    case ShaderKind::Sky: return "Sky";
+    case ShaderKind::Custom: break;
+  }
+  return "Custom";
+}
+
+void SetUniform(const ShaderUniform& uniform, const glm::vec4& value) {
+  switch (uniform.type) {
+    case GL_FLOAT: glUniform1f(uniform.location, value.x); break;
+    case GL_FLOAT_VEC2: glUniform2f(uniform.location, value.x, value.y); break;
+    case GL_FLOAT_VEC3: glUniform3f(uniform.location, value.x, value.y, value.z); break;
+    case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, glm::value_ptr(value)); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create() {
+  std::unique_ptr<Renderer> renderer(new Renderer());
+  for (ShaderKind kind : kBuiltinKinds) {
+    ShaderSource source = BuiltinShaderSource(kind);
+    auto& slot = renderer->builtins_[static_cast<std::size_t>(kind)];
+    slot = Shader::Compile(KindName(kind), source.vertex, source.fragment);
+    if (!slot) return nullptr;
+  }
+  ShaderSource spriteSource = SpriteShaderSource();
+  auto spriteShader = Shader::Compile("Sprite", spriteSource.vertex, spriteSource.fragment);
+  if (!spriteShader) return nullptr;
+  renderer->white_ = std::make_unique<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255},
+                                               TextureOptions{TextureFilter::Nearest});
+  renderer->sprites_ = std::make_unique<SpritePass>(std::move(spriteShader), *renderer->white_);
+  renderer->emptyVertexArray_ = MakeGlVertexArray();
+  return renderer;
+}
+
+Renderer::~Renderer() = default;
+
+const Shader& Renderer::BuiltinShader(ShaderKind kind) const {
+  return *builtins_[static_cast<std::size_t>(kind == ShaderKind::Custom ? ShaderKind::UnlitColor : kind)];
+}
+
+const Shader* Renderer::ShaderFor(const Material& material) const {
+  if (material.kind() == ShaderKind::Custom) return material.customShader();
+  return builtins_[static_cast<std::size_t>(material.kind())].get();
+}
+
+void Renderer::CollectItems(const CameraData& camera, std::span<const DrawItem> items) {
+  opaque_.clear();
+  transparent_.clear();
+  Frustum frustum = Frustum::FromMatrix(ViewProjectionMatrix(camera));
+  glm::vec3 forward = camera.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+  for (const DrawItem& item : items) {
+    if (item.mesh == nullptr || item.material == nullptr) continue;
+    const Shader* shader = ShaderFor(*item.material);
+    if (shader == nullptr) continue;
+    Bounds world = TransformBounds(item.mesh->bounds(), item.model);
+    if (!frustum.Intersects(world)) {
+      ++stats_.culled;
+      continue;
+    }
+    float distance = glm::dot(world.Center() - camera.position, forward);
+    auto& queue = item.material->queue == RenderQueue::Opaque ? opaque_ : transparent_;
+    queue.push_back({&item, shader, distance});
+  }
+  // Grouping by shader, then material, then mesh keeps state changes few; within a group
+  // nearer items go first so hidden pixels fail the depth test early.
+  std::sort(opaque_.begin(), opaque_.end(), [](const QueueEntry& a, const QueueEntry& b) {
+    if (a.shader->id() != b.shader->id()) return a.shader->id() < b.shader->id();
+    if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    return a.distance < b.distance;
+  });
+  std::stable_sort(transparent_.begin(), transparent_.end(),
+                   [](const QueueEntry& a, const QueueEntry& b) { return a.distance > b.distance; });
+}
+
+void Renderer::UseShader(const Shader& shader, FrameState& state) {
+  if (state.shader == &shader) return;
+  state.shader = &shader;
+  state.material = nullptr;
+  glUseProgram(shader.program());
+  const StandardUniforms& standard = shader.standard();
+  const LightData& light = state.light;
+  glUniformMatrix4fv(standard.viewProjection, 1, GL_FALSE, glm::value_ptr(state.viewProjection));
+  glm::mat4 inverse = glm::inverse(state.viewProjection);
+  glUniformMatrix4fv(standard.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(standard.cameraPosition, 1, glm::value_ptr(state.camera.position));
+  glm::vec3 towardsLight = -glm::normalize(light.direction);
+  glUniform3fv(standard.lightDirection, 1, glm::value_ptr(towardsLight));
+  glm::vec3 lightColor = light.color * light.intensity;
+  glUniform3fv(standard.lightColor, 1, glm::value_ptr(lightColor));
+  glUniform3fv(standard.ambient, 1, glm::value_ptr(light.ambient));
+  glUniform3fv(standard.fogColor, 1, glm::value_ptr(light.fogColor));
+  glUniform3f(standard.fogRange, light.fogStart, light.fogEnd, light.fog ? 1.0f : 0.0f);
+}
+
+void Renderer::ApplyMaterial(const Material& material, const Shader& shader) {
+  for (const MaterialProperty& property : material.properties()) {
+    const ShaderUniform* uniform = shader.Find(property.name);
+    if (uniform == nullptr) continue;
+    if (const float* number = std::get_if<float>(&property.value)) {
+      SetUniform(*uniform, glm::vec4(*number));
+    } else if (const glm::vec4* vector = std::get_if<glm::vec4>(&property.value)) {
+      SetUniform(*uniform, *vector);
+    }
+  }
+  // Every sampler gets a unit; one the material leaves empty reads plain white.
+  int unit = 0;
+  for (const ShaderUniform& uniform : shader.uniforms()) {
+    if (uniform.type != GL_SAMPLER_2D) continue;
+    const Texture* texture = material.GetTexture(uniform.name);
+    (texture != nullptr ? *texture : *white_).Bind(unit);
+    glUniform1i(uniform.location, unit);
+    ++unit;
+  }
+  if (material.cullBackFaces) {
+    glEnable(GL_CULL_FACE);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+}
+
+void Renderer::DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state) {
+  for (const QueueEntry& entry : queue) {
+    const DrawItem& item = *entry.item;
+    UseShader(*entry.shader, state);
+    if (state.material != item.material) {
+      state.material = item.material;
+      ApplyMaterial(*item.material, *entry.shader);
+    }
+    if (state.mesh != item.mesh) {
+      if (!item.mesh->Bind()) {
+        state.mesh = nullptr;
+        continue;
+      }
+      state.mesh = item.mesh;
+    }
+    const StandardUniforms& standard = entry.shader->standard();
+    glUniformMatrix4fv(standard.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(standard.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(standard.tint, 1, glm::value_ptr(item.tint));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()),
+                   GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(item.mesh->TriangleCount());
+  }
+}
+
+void Renderer::DrawSky(const Material& sky, FrameState& state) {
+  const Shader* shader = ShaderFor(sky);
+  if (shader == nullptr) return;
+  UseShader(*shader, state);
+  ApplyMaterial(sky, *shader);
+  state.material = &sky;
+  state.mesh = nullptr;
+  // At the far plane with an equal-or-less test, the sky only fills pixels nothing covered.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVertexArray_.name());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthFunc(GL_LESS);
+  ++stats_.drawCalls;
+  ++stats_.triangles;
+}
+
+void Renderer::Render(const CameraData& camera, const LightData& light,
+                      std::span<const DrawItem> items) {
+  stats_ = RenderStats{};
+  screenSize_ = camera.viewportSize;
+  glViewport(0, 0, camera.viewportSize.x, camera.viewportSize.y);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_BLEND);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  CollectItems(camera, items);
+  FrameState state{camera, light, ViewProjectionMatrix(camera)};
+  DrawQueue(opaque_, state);
+  if (camera.sky != nullptr) DrawSky(*camera.sky, state);
+  if (!transparent_.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawQueue(transparent_, state);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glBindVertexArray(0);
+}
+
+void Renderer::DrawSprites(std::span<const SpriteItem> sprites) {
+  int drawCalls = sprites_->Draw(sprites, screenSize_);
+  stats_.drawCalls += drawCalls;
+  stats_.triangles += static_cast<int>(sprites.size()) * 2;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

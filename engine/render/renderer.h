@@ -1,0 +1,96 @@
+// The forward renderer: draws a camera's view of plain draw items (mesh, material, matrix)
+// with one directional light, then the screen-space sprite pass for the interface.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl_object.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_pass.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct LightData {
+  glm::vec3 direction{0.3f, -1.0f, 0.5f};  // the way the light travels (from the sun down)
+  glm::vec3 color{1.0f};                   // light colour
+  float intensity = 1.0f;                  // multiplies the colour
+  glm::vec3 ambient{0.3f};                 // added to every lit surface
+  bool fog = false;                        // linear distance fog on lit surfaces
+  glm::vec3 fogColor{0.8f, 0.85f, 0.9f};   // colour at full fog
+  float fogStart = 50.0f;                  // distance where fog begins
+  float fogEnd = 300.0f;                   // distance where fog is complete
+};
+
+// One thing to draw this frame. The pointers must stay valid until Render returns.
+struct DrawItem {
+  const Mesh* mesh = nullptr;          // what to draw
+  const Material* material = nullptr;  // how it looks
+  glm::mat4 model{1.0f};               // local to world
+  glm::vec4 tint{1.0f};                // multiplies the material colour (car paint)
+};
+
+// Counters of the last frame: Render resets them, DrawSprites adds to them.
+struct RenderStats {
+  int drawCalls = 0;  // glDraw* calls, sky and sprites included
+  int triangles = 0;  // triangles submitted
+  int culled = 0;     // draw items skipped as outside the view
+};
+
+class Renderer {
+ public:
+  // Needs a current GL ES 3.0 context; null (with the reason in the log) when a built-in
+  // shader does not compile.
+  static std::unique_ptr<Renderer> Create();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  // Clears the bound framebuffer to the camera's clear colour, draws opaque items front to
+  // back (grouped by shader, material and mesh), the sky, then transparent items back to
+  // front. Items whose bounds are outside the view are skipped.
+  void Render(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
+  // Draws interface quads in the order given over whatever is on screen, in pixels from the
+  // top-left of the last Render's viewport (or SetScreenSize).
+  void DrawSprites(std::span<const SpriteItem> sprites);
+  void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
+
+  const RenderStats& stats() const { return stats_; }
+  // The shader a built-in kind draws with (for tests and effects that copy its uniforms).
+  const Shader& BuiltinShader(ShaderKind kind) const;
+
+ private:
+  struct QueueEntry {
+    const DrawItem* item;
+    const Shader* shader;
+    float distance;  // along the camera's forward axis
+  };
+  struct FrameState;
+
+  Renderer() = default;
+  const Shader* ShaderFor(const Material& material) const;
+  void CollectItems(const CameraData& camera, std::span<const DrawItem> items);
+  void DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state);
+  void DrawSky(const Material& sky, FrameState& state);
+  void UseShader(const Shader& shader, FrameState& state);
+  void ApplyMaterial(const Material& material, const Shader& shader);
+
+  std::array<std::unique_ptr<Shader>, 5> builtins_;
+  std::unique_ptr<Texture> white_;
+  std::unique_ptr<SpritePass> sprites_;
+  GlObject emptyVertexArray_;
+  std::vector<QueueEntry> opaque_;
+  std::vector<QueueEntry> transparent_;
+  RenderStats stats_;
+  glm::ivec2 screenSize_{0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/texture.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+namespace {
+
+void CheckSize(int width, int height, std::size_t bytes) {
+  if (width <= 0 || height <= 0 ||
+      bytes != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+    throw std::invalid_argument("Texture: pixel data does not match width * height * 4");
+  }
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, TextureOptions options)
+    : width_(width), height_(height), pixels_(std::move(rgba)), options_(options) {
+  CheckSize(width_, height_, pixels_.size());
+}
+
+void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+  CheckSize(width_, height_, rgba.size());
+  pixels_ = std::move(rgba);
+  dirty_ = true;
+}
+
+void Texture::Upload() const {
+  if (!texture_) texture_ = MakeGlTexture();
+  glBindTexture(GL_TEXTURE_2D, texture_.name());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Rows arrive top first; texture coordinate v = 0 is therefore the top row of the image.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels_.data());
+  bool linear = options_.filter == TextureFilter::Linear;
+  GLint magnify = linear ? GL_LINEAR : GL_NEAREST;
+  GLint minify = magnify;
+  if (options_.mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    minify = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+  }
+  GLint wrap = options_.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  dirty_ = false;
+}
+
+void Texture::Bind(int unit) const {
+  glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+  if (dirty_) {
+    Upload();
+    return;
+  }
+  glBindTexture(GL_TEXTURE_2D, texture_.name());
+}
+
+}  // namespace engine

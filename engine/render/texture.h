@@ -1,0 +1,49 @@
+// An RGBA8 texture made from pixels the game generates; uploaded on first use.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/gl_object.h"
+
+namespace engine {
+
+enum class TextureFilter { Nearest, Linear };
+enum class TextureWrap { Repeat, Clamp };
+
+struct TextureOptions {
+  TextureFilter filter = TextureFilter::Linear;  // how texels are sampled
+  TextureWrap wrap = TextureWrap::Repeat;        // what lies outside 0..1
+  bool mipmaps = false;                          // build a mip chain (for road textures)
+};
+
+class Texture {
+ public:
+  // `rgba` holds width * height * 4 bytes, rows from the top; throws std::invalid_argument
+  // when the sizes do not agree.
+  Texture(int width, int height, std::vector<std::uint8_t> rgba, TextureOptions options = {});
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const TextureOptions& options() const { return options_; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+  // Replaces the pixels (same size); the next bind uploads them.
+  void SetPixels(std::vector<std::uint8_t> rgba);
+  // Binds to `unit`, uploading first if needed. Needs a current GL context.
+  void Bind(int unit) const;
+
+ private:
+  void Upload() const;
+
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> pixels_;
+  TextureOptions options_;
+  mutable GlObject texture_;
+  mutable bool dirty_ = true;
+};
+
+}  // namespace engine

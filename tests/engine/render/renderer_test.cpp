@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace engine::testing_render {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000FF;
+constexpr std::uint32_t kGreen = 0x00FF00FF;
+constexpr std::uint32_t kBlue = 0x0000FFFF;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+
+Material MakeUnlit(glm::vec4 color) {
+  Material material(ShaderKind::UnlitColor);
+  material.SetColor("_Color", color);
+  return material;
+}
+
+TEST_F(RenderTest, ClearColourFillsTheWholeTarget) {
+  CameraData camera = MakeCamera();
+  camera.clearColor = {0.0f, 0.0f, 1.0f, 1.0f};
+  Image image = Draw(camera, {});
+  EXPECT_EQ(image.width, kSize);
+  for (auto [x, y] : {std::pair{0, 0}, {kSize - 1, 0}, {0, kSize - 1}, {kSize - 1, kSize - 1}, {32, 32}}) {
+    EXPECT_TRUE(PixelNear(image, x, y, kBlue, 0));
+  }
+}
+
+TEST_F(RenderTest, UnlitQuadCoversTheCentreButNotTheCorners) {
+  Mesh quad = MakeQuad();
+  Material red = MakeUnlit({1, 0, 0, 1});
+  DrawItem items[] = {{&quad, &red}};
+  Image image = Draw(MakeCamera(), items);
+  EXPECT_TRUE(PixelNear(image, 32, 32, kRed, 0));
+  EXPECT_TRUE(PixelNear(image, 1, 1, 0x000000FF, 0));
+  EXPECT_TRUE(PixelNear(image, 62, 62, 0x000000FF, 0));
+}
+
+TEST_F(RenderTest, BackFacesAreCulledUnlessTheMaterialIsTwoSided) {
+  Mesh quad = MakeQuad();
+  Material red = MakeUnlit({1, 0, 0, 1});
+  glm::mat4 turned = glm::rotate(glm::mat4(1.0f), glm::pi<float>(), glm::vec3(0, 1, 0));
+  DrawItem items[] = {{&quad, &red, turned}};
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, 0x000000FF, 0));
+  red.cullBackFaces = false;
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, kRed, 0));
+}
+
+TEST_F(RenderTest, LitBoxIsBrighterOnTheSideFacingTheLight) {
+  Mesh box = MakeBox();
+  Material lit(ShaderKind::LitVertexColor);
+  // Turned 45 degrees, the camera sees the old front face on the left and the old right
+  // face on the right; the light comes from the left.
+  glm::mat4 model = glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), glm::vec3(0, 1, 0));
+  DrawItem items[] = {{&box, &lit, model}};
+  LightData light;
+  light.direction = {1.0f, 0.0f, 0.2f};
+  light.ambient = glm::vec3(0.2f);
+  Image image = Draw(MakeCamera(3.0f), items, light);
+  auto red = [&](int x) { return PixelAt(image, x, 32) >> 24; };
+  EXPECT_GT(red(26), 200u);
+  EXPECT_NEAR(static_cast<int>(red(38)), 51, 3);  // ambient only
+}
+
+TEST_F(RenderTest, FogBlendsDistantSurfacesTowardsTheFogColour) {
+  Mesh quad = MakeQuad();
+  Material lit(ShaderKind::LitVertexColor);
+  DrawItem items[] = {{&quad, &lit}};
+  LightData light;
+  light.ambient = glm::vec3(1.0f);
+  light.fog = true;
+  light.fogColor = {0, 0, 1};
+  light.fogStart = 0.0f;
+  light.fogEnd = 1.0f;
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items, light), 32, 32, kBlue, 1));
+}
+
+struct TextureCase {
+  glm::vec2 scale;
+  glm::vec2 offset;
+  int x, y;
+  std::uint32_t expected;
+};
+
+TEST_F(RenderTest, TexturedQuadShowsTheCheckerWhereTilingPutsIt) {
+  // At distance 2 the quad spans pixels 4..59; its quadrants' centres are near 18 and 45.
+  const TextureCase cases[] = {
+      {{1, 1}, {0, 0}, 18, 18, kRed},   {{1, 1}, {0, 0}, 45, 18, kGreen},
+      {{1, 1}, {0, 0}, 18, 45, kBlue},  {{1, 1}, {0, 0}, 45, 45, kWhite},
+      {{2, 2}, {0, 0}, 11, 11, kRed},   {{2, 2}, {0, 0}, 25, 11, kGreen},
+      {{1, 1}, {0.5f, 0}, 18, 18, kGreen},
+  };
+  Mesh quad = MakeQuad();
+  Material textured(ShaderKind::UnlitTextured);
+  textured.queue = RenderQueue::Opaque;
+  textured.SetTexture("_MainTex", MakeChecker());
+  DrawItem items[] = {{&quad, &textured}};
+  for (const TextureCase& test : cases) {
+    textured.SetTextureScale("_MainTex", test.scale);
+    textured.SetTextureOffset("_MainTex", test.offset);
+    Image image = Draw(MakeCamera(2.0f), items);
+    EXPECT_TRUE(PixelNear(image, test.x, test.y, test.expected, 0))
+        << "scale " << test.scale.x << " offset " << test.offset.x;
+  }
+}
+
+TEST_F(RenderTest, LitTexturedMultipliesTheTextureByTheLight) {
+  Mesh quad = MakeQuad();
+  Material textured(ShaderKind::LitTextured);
+  textured.SetTexture("_MainTex", MakeChecker());
+  DrawItem items[] = {{&quad, &textured}};
+  LightData light;
+  light.ambient = glm::vec3(0.5f);
+  light.intensity = 0.0f;
+  Image image = Draw(MakeCamera(2.0f), items, light);
+  EXPECT_TRUE(PixelNear(image, 45, 18, 0x008000FF, 1));
+}
+
+TEST_F(RenderTest, NearerObjectHidesTheFartherOneInEitherOrder) {
+  Mesh quad = MakeQuad();
+  Material red = MakeUnlit({1, 0, 0, 1});
+  Material blue = MakeUnlit({0, 0, 1, 1});
+  DrawItem nearFirst[] = {{&quad, &red, Translation({0, 0, -1})}, {&quad, &blue, Translation({0, 0, 1})}};
+  DrawItem farFirst[] = {nearFirst[1], nearFirst[0]};
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), nearFirst), 32, 32, kRed, 0));
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), farFirst), 32, 32, kRed, 0));
+}
+
+TEST_F(RenderTest, TransparentItemsBlendOverOpaqueOnes) {
+  Mesh quad = MakeQuad();
+  Material blue = MakeUnlit({0, 0, 1, 1});
+  Material glass(ShaderKind::UnlitTextured);
+  glass.SetColor("_Color", {1, 0, 0, 0.5f});
+  DrawItem items[] = {{&quad, &glass, Translation({0, 0, -1})}, {&quad, &blue}};
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, 0x800080FF, 1));
+}
+
+TEST_F(RenderTest, SkyFillsOnlyWhatNothingCovers) {
+  Mesh quad = MakeQuad();
+  Material red = MakeUnlit({1, 0, 0, 1});
+  Material sky(ShaderKind::Sky);
+  sky.SetColor("_TopColor", {0, 1, 0, 1});
+  sky.SetColor("_HorizonColor", {0, 1, 0, 1});
+  CameraData camera = MakeCamera();
+  camera.sky = &sky;
+  DrawItem items[] = {{&quad, &red}};
+  Image image = Draw(camera, items);
+  EXPECT_TRUE(PixelNear(image, 32, 32, kRed, 0));
+  EXPECT_TRUE(PixelNear(image, 32, 2, kGreen, 0));
+}
+
+TEST_F(RenderTest, CountsDrawCallsAndTrianglesAndCullsWhatIsOutOfView) {
+  Mesh quad = MakeQuad();
+  Mesh box = MakeBox();
+  Material red = MakeUnlit({1, 0, 0, 1});
+  DrawItem items[] = {{&quad, &red},
+                      {&box, &red, Translation({1, 0, 0})},
+                      {&box, &red, Translation({0, 0, -20})},  // behind the camera
+                      {&box, &red, Translation({50, 0, 0})}};  // far to the right
+  Draw(MakeCamera(), items);
+  EXPECT_EQ(renderer_->stats().drawCalls, 2);
+  EXPECT_EQ(renderer_->stats().triangles, 14);
+  EXPECT_EQ(renderer_->stats().culled, 2);
+}
+
+TEST_F(RenderTest, DynamicMeshShowsItsNewColoursAfterMarkDirty) {
+  Mesh quad = MakeQuad({1, 0, 0, 1});
+  Material unlit(ShaderKind::UnlitColor);
+  DrawItem items[] = {{&quad, &unlit}};
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, kRed, 0));
+  quad.colors.assign(4, glm::vec4(0, 1, 0, 1));
+  quad.MarkDirty();
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, kGreen, 0));
+  EXPECT_TRUE(quad.IsDynamic());
+}
+
+TEST_F(RenderTest, StaticBatchGivesTheSameImageWithFewerDrawCalls) {
+  Mesh box = MakeBox();
+  Mesh quad = MakeQuad({0.2f, 0.8f, 0.4f, 1});
+  Material lit(ShaderKind::LitVertexColor);
+  lit.name = "scenery";
+  Material flat = MakeUnlit({1, 1, 0, 1});
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 8; ++i) {
+    glm::mat4 model = glm::rotate(Translation({-2.0f + 0.6f * i, (i % 3) * 0.7f - 0.7f, i * 0.3f}),
+                                  glm::radians(20.0f * i), glm::vec3(0, 1, 0));
+    items.push_back({&box, &lit, model * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f)),
+                     {1.0f, 0.5f + 0.05f * i, 1.0f, 1.0f}});
+  }
+  items.push_back({&quad, &flat, Translation({0, -1.5f, 2})});
+  items.push_back({&quad, &flat, Translation({1, 1.5f, 2})});
+  Image separate = Draw(MakeCamera(), items);
+  EXPECT_EQ(renderer_->stats().drawCalls, 10);
+
+  StaticBatch batch = StaticBatch::Build(items);
+  Image batched = Draw(MakeCamera(), batch.items());
+  EXPECT_EQ(renderer_->stats().drawCalls, 2);
+  EXPECT_EQ(renderer_->stats().triangles, 8 * 12 + 2 * 2);
+  // Transforming on the CPU instead of in the shader may move an edge pixel by rounding.
+  int differing = 0;
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) differing += PixelNear(separate, x, y, PixelAt(batched, x, y)) ? 0 : 1;
+  }
+  EXPECT_LE(differing, kSize * kSize / 100);
+}
+
+TEST_F(RenderTest, CustomShaderReadsPropertiesByName) {
+  constexpr std::string_view vertex = R"(#version 300 es
+layout(location = 0) in vec3 a_Position;
+uniform mat4 u_Model;
+uniform mat4 u_ViewProjection;
+void main() { gl_Position = u_ViewProjection * u_Model * vec4(a_Position, 1.0); }
+)";
+  constexpr std::string_view fragment = R"(#version 300 es
+precision mediump float;
+uniform float _Fill;
+uniform vec4 _MainColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(_Fill, _MainColor.g, _MainColor.b, 1.0); }
+)";
+  std::shared_ptr<const Shader> shader = Shader::Compile("Dissolve", vertex, fragment);
+  ASSERT_NE(shader, nullptr);
+  Material material(shader);
+  material.SetFloat("_Fill", 0.5f);
+  material.SetColor("_MainColor", {0, 0, 1, 1});
+  Mesh quad = MakeQuad();
+  DrawItem items[] = {{&quad, &material}};
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, 0x8000FFFF, 1));
+}
+
+TEST_F(RenderTest, ShaderErrorsAreLoggedAndGiveNoShader) {
+  LogCapture capture;
+  EXPECT_EQ(Shader::Compile("Broken", "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }",
+                            "#version 300 es\nthis is not glsl"),
+            nullptr);
+  EXPECT_TRUE(capture.Contains("Broken"));
+  EXPECT_TRUE(capture.Contains("fragment"));
+}
+
+TEST_F(RenderTest, InconsistentMeshIsReportedAndSkipped) {
+  Mesh quad = MakeQuad();
+  quad.indices.push_back(9);
+  quad.indices.push_back(0);
+  quad.indices.push_back(1);
+  Material red = MakeUnlit({1, 0, 0, 1});
+  DrawItem items[] = {{&quad, &red}};
+  LogCapture capture;
+  Image image = Draw(MakeCamera(), items);
+  EXPECT_TRUE(capture.Contains("index"));
+  EXPECT_EQ(renderer_->stats().drawCalls, 0);
+  EXPECT_TRUE(PixelNear(image, 32, 32, 0x000000FF, 0));
+}
+
+}  // namespace
+}  // namespace engine::testing_render
