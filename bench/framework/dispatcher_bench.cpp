@@ -1,0 +1,28 @@
+// The bus on a race's hot path: one send reaching ten listeners.
+#include <benchmark/benchmark.h>
+
+#include "bench/support/allocation_counter.h"
+#include "game/framework/dispatcher.h"
+
+namespace {
+
+struct Listener {
+  int calls = 0;
+  void OnMessage(Korvane::Message&) { benchmark::DoNotOptimize(++calls); }
+};
+
+void BM_SendToTenListeners(benchmark::State& state) {
+  auto& bus = Korvane::Dispatcher::Instance();
+  bus.Clear();
+  Listener listeners[10];
+  for (auto& l : listeners) bus.AddListener(Korvane::MessageType::GameWin, {&l, &Listener::OnMessage});
+  const long long before = bench_support::allocations.load();
+  for (auto _ : state) bus.SendMessage(Korvane::MessageType::GameWin);
+  const double sends = static_cast<double>(state.iterations());
+  state.counters["ns_per_listener"] = benchmark::Counter(sends * 10, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_send"] = static_cast<double>(bench_support::allocations.load() - before) / sends;
+  bus.Clear();
+}
+BENCHMARK(BM_SendToTenListeners);
+
+}  // namespace
