@@ -1,0 +1,25 @@
+// Exact overlap tests between two placed shapes, with the contact the world needs to
+// push a body out of the ground and to report where two colliders met.
+#pragma once
+
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+struct ShapeContact {
+  glm::vec3 point{0.0f};   // a point inside both shapes' touching region
+  glm::vec3 normal{0.0f};  // unit direction that moves the first shape out of the second
+  float depth = 0.0f;      // how far the first shape must move along normal to only touch
+};
+
+// True when the shapes overlap or touch; `contact` is filled only then.
+bool ContactShapes(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
+
+bool ContactSphereSphere(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
+bool ContactSphereCapsule(const WorldShape& sphere, const WorldShape& capsule, ShapeContact& contact);
+bool ContactCapsuleCapsule(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
+bool ContactSphereBox(const WorldShape& sphere, const WorldShape& box, ShapeContact& contact);
+bool ContactCapsuleBox(const WorldShape& capsule, const WorldShape& box, ShapeContact& contact);
+bool ContactBoxBox(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
+
+}  // namespace engine

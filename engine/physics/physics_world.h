@@ -1,0 +1,161 @@
+// The physics world the game's colliders and rigid bodies live in: it keeps their
+// shapes in a broad-phase tree, answers ray casts and overlap queries, moves bodies
+// each fixed step and reports trigger and collision events.
+//
+// Contents: colliders | bodies | layers and gravity | stepping and events | queries.
+//
+// The owner (the engine's collider components) pushes each collider's world pose with
+// SetColliderPose; a pose that did not change costs nothing, so static scenery is free
+// per step. Ids are (index, generation) values: a call with an id whose target is gone
+// returns false, an empty optional or does nothing.
+#pragma once
+
+#include "engine/physics/aabb_tree.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_types.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class PhysicsWorld {
+ public:
+  PhysicsWorld();
+
+  // --- colliders ---
+  // Null id when the shape, layer or body of the description is unusable.
+  ColliderId AddCollider(const ColliderDesc& desc);
+  // Pairs it was in end with TriggerExit at the next update.
+  bool RemoveCollider(ColliderId id);
+  bool IsValid(ColliderId id) const;
+  bool SetColliderPose(ColliderId id, glm::vec3 position, glm::quat rotation, glm::vec3 scale = glm::vec3(1.0f));
+  bool SetColliderEnabled(ColliderId id, bool enabled);
+  bool SetColliderLayer(ColliderId id, int layer);
+  bool SetColliderTrigger(ColliderId id, bool isTrigger);
+  bool SetColliderShape(ColliderId id, const ColliderShape& shape);
+  bool SetColliderUserData(ColliderId id, std::uint64_t userData);
+  std::optional<std::uint64_t> GetColliderUserData(ColliderId id) const;
+  // Null for a static collider or a stale id.
+  BodyId GetColliderBody(ColliderId id) const;
+  int ColliderCount() const { return colliderCount_; }
+
+  // --- bodies ---
+  BodyId AddBody(const BodyDesc& desc);
+  // Its colliders stay where they are, as static colliders.
+  bool RemoveBody(BodyId id);
+  bool IsValid(BodyId id) const;
+  std::optional<glm::vec3> GetBodyVelocity(BodyId id) const;
+  bool SetBodyVelocity(BodyId id, glm::vec3 velocity);
+  std::optional<glm::vec3> GetBodyPosition(BodyId id) const;
+  // Carries the body's colliders along.
+  bool SetBodyPosition(BodyId id, glm::vec3 position);
+  bool SetBodyKinematic(BodyId id, bool isKinematic);
+  bool SetBodyUseGravity(BodyId id, bool useGravity);
+
+  // --- layers and gravity ---
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+  void SetGravity(glm::vec3 gravity) { gravity_ = gravity; }
+  glm::vec3 Gravity() const { return gravity_; }
+
+  // --- stepping and events ---
+  // Integrates bodies (semi-implicit Euler with gravity and drag), pushes them out of
+  // static colliders, then runs UpdateOverlaps.
+  void Step(float deltaTime);
+  // Compares the pairs touching now with the last update and fills Events().
+  void UpdateOverlaps();
+  // Sorted by pair (a, b); rewritten by every update.
+  const std::vector<ContactEvent>& Events() const { return events_; }
+
+  // --- queries (the direction need not be normalised; a zero one finds nothing) ---
+  bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit,
+               float maxDistance = std::numeric_limits<float>::infinity(),
+               LayerMask mask = LayerMask::Everything(), QueryTriggers triggers = QueryTriggers::Collide) const;
+  // Every hit, nearest first; returns how many.
+  int RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                 std::vector<RaycastHit>& hits) const;
+  // Colliders touching the sphere or box, sorted by id; returns how many.
+  int OverlapSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggers triggers,
+                    std::vector<ColliderId>& colliders) const;
+  int OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask,
+                 QueryTriggers triggers, std::vector<ColliderId>& colliders) const;
+
+ private:
+  enum class PairKind : std::uint8_t { None, Trigger, Collision };
+
+  struct ColliderRecord {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    bool enabled = true;
+    bool isTrigger = false;
+    bool dirty = false;          // moved or changed since the last overlap update
+    int layer = 0;
+    int proxy = -1;              // leaf in the tree; -1 while disabled
+    ColliderShape shape;
+    Pose pose;
+    WorldShape world;
+    Aabb bounds;
+    std::uint64_t userData = 0;
+    BodyId body;
+    glm::vec3 offsetPosition{0.0f};                   // pose relative to the body
+    glm::quat offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  };
+
+  struct BodyRecord {
+    std::uint32_t generation = 0;
+    bool alive = false;
+    BodyDesc state;
+    std::vector<std::uint32_t> colliders;  // indices of the colliders it carries
+  };
+
+  struct OverlapPair {
+    ColliderId a;  // lower id
+    ColliderId b;
+    std::uint64_t userDataA = 0;
+    std::uint64_t userDataB = 0;
+    PairKind kind = PairKind::None;
+  };
+
+  ColliderRecord* Find(ColliderId id);
+  const ColliderRecord* Find(ColliderId id) const;
+  BodyRecord* Find(BodyId id);
+  const BodyRecord* Find(BodyId id) const;
+  ColliderId IdOf(std::uint32_t index) const { return ColliderId{index, colliders_[index].generation}; }
+
+  void MarkDirty(std::uint32_t index);
+  void Refresh(std::uint32_t index);
+  void SyncBodyColliders(BodyRecord& body);
+  void AttachToBody(std::uint32_t index, BodyId bodyId);
+  void DetachFromBody(std::uint32_t index);
+  bool IsDynamic(const ColliderRecord& collider) const;
+  PairKind Classify(const ColliderRecord& first, const ColliderRecord& second) const;
+  bool Selects(const ColliderRecord& collider, LayerMask mask, QueryTriggers triggers) const;
+
+  void Integrate(BodyRecord& body, float deltaTime);
+  void PushOutOfStatics(BodyRecord& body);
+  void KeepUnchangedPairs();
+  void FindPairsOfDirty();
+  void EmitEvents();
+  void Emit(ContactEventKind kind, const OverlapPair& pair);
+  int OverlapShape(const WorldShape& query, LayerMask mask, QueryTriggers triggers,
+                   std::vector<ColliderId>& colliders) const;
+
+  std::vector<ColliderRecord> colliders_;
+  std::vector<std::uint32_t> freeColliders_;
+  std::vector<BodyRecord> bodies_;
+  std::vector<std::uint32_t> freeBodies_;
+  std::vector<std::uint32_t> dirty_;
+  std::vector<OverlapPair> pairs_;      // touching at the last update, sorted
+  std::vector<OverlapPair> nextPairs_;  // being built by the current update
+  std::vector<ContactEvent> events_;
+  AabbTree tree_;
+  LayerCollisionMatrix layerMatrix_;
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  int colliderCount_ = 0;
+  bool recheckAll_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Exact ray tests against one placed shape. A ray that starts inside a shape hits it
+// at distance 0 with the normal facing back along the ray, so "am I inside a wall"
+// reads as a hit rather than as a ray that passes through unseen.
+#pragma once
+
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+};
+
+struct RayShapeHit {
+  float distance = 0.0f;     // along the ray from its origin
+  glm::vec3 normal{0.0f};    // outward surface normal at the hit
+};
+
+bool RaycastBox(const WorldShape& box, const Ray& ray, float maxDistance, RayShapeHit& hit);
+bool RaycastSphere(glm::vec3 center, float radius, const Ray& ray, float maxDistance, RayShapeHit& hit);
+bool RaycastCapsule(const WorldShape& capsule, const Ray& ray, float maxDistance, RayShapeHit& hit);
+bool RaycastShape(const WorldShape& shape, const Ray& ray, float maxDistance, RayShapeHit& hit);
+
+}  // namespace engine

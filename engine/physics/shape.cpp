@@ -1,0 +1,131 @@
+#include "engine/physics/shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+WorldShape PlaceCapsule(const ColliderShape& shape, const Pose& pose, glm::vec3 center) {
+  const int axis = shape.direction;
+  const glm::vec3 scale = glm::abs(pose.scale);
+  const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+  const float radius = shape.radius * across;
+  const float halfSegment = std::max(0.0f, 0.5f * shape.height * scale[axis] - radius);
+  glm::vec3 localAxis(0.0f);
+  localAxis[axis] = 1.0f;
+  const glm::vec3 worldAxis = pose.rotation * localAxis;
+  return WorldShape::Capsule(center - worldAxis * halfSegment, center + worldAxis * halfSegment, radius);
+}
+
+}  // namespace
+
+ColliderShape ColliderShape::Box(glm::vec3 center, glm::vec3 size) {
+  ColliderShape shape;
+  shape.type = ShapeType::Box;
+  shape.center = center;
+  shape.size = size;
+  return shape;
+}
+
+ColliderShape ColliderShape::Sphere(glm::vec3 center, float radius) {
+  ColliderShape shape;
+  shape.type = ShapeType::Sphere;
+  shape.center = center;
+  shape.radius = radius;
+  return shape;
+}
+
+ColliderShape ColliderShape::Capsule(glm::vec3 center, float radius, float height, int direction) {
+  ColliderShape shape;
+  shape.type = ShapeType::Capsule;
+  shape.center = center;
+  shape.radius = radius;
+  shape.height = height;
+  shape.direction = direction;
+  return shape;
+}
+
+bool ColliderShape::IsUsable() const {
+  if (!IsFinite(center)) return false;
+  switch (type) {
+    case ShapeType::Box:
+      return IsFinite(size) && size.x >= 0.0f && size.y >= 0.0f && size.z >= 0.0f;
+    case ShapeType::Sphere:
+      return std::isfinite(radius) && radius >= 0.0f;
+    case ShapeType::Capsule:
+      return std::isfinite(radius) && radius >= 0.0f && std::isfinite(height) && height >= 0.0f &&
+             direction >= 0 && direction <= 2;
+  }
+  return false;
+}
+
+WorldShape WorldShape::Box(glm::vec3 center, glm::quat rotation, glm::vec3 halfExtents) {
+  WorldShape shape;
+  shape.type = ShapeType::Box;
+  shape.center = center;
+  shape.axes = glm::mat3_cast(glm::normalize(rotation));
+  shape.halfExtents = glm::abs(halfExtents);
+  return shape;
+}
+
+WorldShape WorldShape::Sphere(glm::vec3 center, float radius) {
+  WorldShape shape;
+  shape.type = ShapeType::Sphere;
+  shape.center = center;
+  shape.radius = radius;
+  return shape;
+}
+
+WorldShape WorldShape::Capsule(glm::vec3 segmentStart, glm::vec3 segmentEnd, float radius) {
+  WorldShape shape;
+  shape.type = ShapeType::Capsule;
+  shape.center = 0.5f * (segmentStart + segmentEnd);
+  shape.segmentStart = segmentStart;
+  shape.segmentEnd = segmentEnd;
+  shape.radius = radius;
+  return shape;
+}
+
+void WorldShape::Translate(glm::vec3 offset) {
+  center += offset;
+  segmentStart += offset;
+  segmentEnd += offset;
+}
+
+WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose) {
+  const glm::vec3 center = pose.position + pose.rotation * (pose.scale * shape.center);
+  const glm::vec3 scale = glm::abs(pose.scale);
+  switch (shape.type) {
+    case ShapeType::Box:
+      return WorldShape::Box(center, pose.rotation, 0.5f * shape.size * scale);
+    case ShapeType::Sphere:
+      return WorldShape::Sphere(center, shape.radius * std::max(scale.x, std::max(scale.y, scale.z)));
+    case ShapeType::Capsule:
+      return PlaceCapsule(shape, pose, center);
+  }
+  return WorldShape::Sphere(center, 0.0f);
+}
+
+Aabb ShapeBounds(const WorldShape& shape) {
+  switch (shape.type) {
+    case ShapeType::Box: {
+      const glm::mat3& a = shape.axes;
+      const glm::vec3 h = shape.halfExtents;
+      const glm::vec3 extent = glm::abs(a[0]) * h.x + glm::abs(a[1]) * h.y + glm::abs(a[2]) * h.z;
+      return Aabb{shape.center - extent, shape.center + extent};
+    }
+    case ShapeType::Sphere:
+      return Aabb{shape.center - glm::vec3(shape.radius), shape.center + glm::vec3(shape.radius)};
+    case ShapeType::Capsule: {
+      const glm::vec3 r(shape.radius);
+      return Aabb{glm::min(shape.segmentStart, shape.segmentEnd) - r,
+                  glm::max(shape.segmentStart, shape.segmentEnd) + r};
+    }
+  }
+  return Aabb{shape.center, shape.center};
+}
+
+}  // namespace engine

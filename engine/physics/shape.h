@@ -1,0 +1,63 @@
+// Collider shapes as a scene describes them (in the collider's own space), and the same
+// shapes placed in the world by a position, rotation and scale.
+#pragma once
+
+#include "engine/physics/aabb.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+
+namespace engine {
+
+// Mesh colliders will join this list; every switch over it names each value.
+enum class ShapeType : std::uint8_t { Box, Sphere, Capsule };
+
+struct ColliderShape {
+  ShapeType type = ShapeType::Box;
+  glm::vec3 center{0.0f};  // offset from the collider's origin, in its local space
+  glm::vec3 size{1.0f};    // box: full edge lengths
+  float radius = 0.5f;     // sphere and capsule
+  float height = 2.0f;     // capsule: tip to tip, caps included
+  int direction = 1;       // capsule: the local axis it runs along (0 x, 1 y, 2 z)
+
+  static ColliderShape Box(glm::vec3 center, glm::vec3 size);
+  static ColliderShape Sphere(glm::vec3 center, float radius);
+  static ColliderShape Capsule(glm::vec3 center, float radius, float height, int direction);
+
+  // Finite, non-negative sizes and a capsule axis of 0, 1 or 2.
+  bool IsUsable() const;
+};
+
+// Where a collider sits: its object's world position, rotation and lossy scale.
+struct Pose {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+};
+
+// A shape resolved into world space; only the fields of its type are meaningful.
+struct WorldShape {
+  ShapeType type = ShapeType::Box;
+  glm::vec3 center{0.0f};       // box and sphere centre, capsule segment midpoint
+  glm::mat3 axes{1.0f};         // box: its local x, y, z as world unit vectors (columns)
+  glm::vec3 halfExtents{0.0f};  // box
+  float radius = 0.0f;          // sphere and capsule
+  glm::vec3 segmentStart{0.0f};  // capsule: ends of the core segment; the surface is
+  glm::vec3 segmentEnd{0.0f};    // every point at `radius` from it
+
+  static WorldShape Box(glm::vec3 center, glm::quat rotation, glm::vec3 halfExtents);
+  static WorldShape Sphere(glm::vec3 center, float radius);
+  static WorldShape Capsule(glm::vec3 segmentStart, glm::vec3 segmentEnd, float radius);
+
+  void Translate(glm::vec3 offset);
+};
+
+// Box sizes scale per axis; spheres take the largest absolute scale component and
+// capsules the largest of the two across their axis, so round shapes stay round.
+WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose);
+
+Aabb ShapeBounds(const WorldShape& shape);
+
+}  // namespace engine

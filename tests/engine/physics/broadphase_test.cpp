@@ -1,0 +1,165 @@
+#include "engine/physics/aabb_tree.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/ray_tests.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace engine {
+namespace {
+
+TEST(AabbTree, StaysShallowWhenBoxesArriveInTrackOrder) {
+  AabbTree tree;
+  for (int i = 0; i < 1024; ++i) {
+    const glm::vec3 position(static_cast<float>(i) * 3.0f, 0.0f, 0.0f);
+    tree.CreateProxy(Aabb{position, position + glm::vec3(1.0f)}, static_cast<std::uint32_t>(i));
+  }
+  EXPECT_EQ(tree.ProxyCount(), 1024);
+  EXPECT_LE(tree.Height(), 20);
+}
+
+// Keeps its own copy of every live collider and answers queries by testing them all.
+struct BruteForce {
+  struct Entry {
+    ColliderId id;
+    WorldShape shape;
+    bool isTrigger;
+    int layer;
+  };
+  std::vector<Entry> entries;
+
+  bool Selects(const Entry& e, LayerMask mask, QueryTriggers triggers) const {
+    return mask.Contains(e.layer) && !(e.isTrigger && triggers == QueryTriggers::Ignore);
+  }
+  std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                                     QueryTriggers triggers) const {
+    std::vector<RaycastHit> hits;
+    // Normalised the way the world does it, so both test the very same ray.
+    direction /= glm::length(direction);
+    for (const Entry& e : entries) {
+      RayShapeHit hit;
+      if (Selects(e, mask, triggers) && RaycastShape(e.shape, Ray{origin, direction}, maxDistance, hit)) {
+        RaycastHit found;
+        found.collider = e.id;
+        found.distance = hit.distance;
+        hits.push_back(found);
+      }
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
+      return x.distance != y.distance ? x.distance < y.distance : x.collider < y.collider;
+    });
+    return hits;
+  }
+  std::vector<ColliderId> Overlap(const WorldShape& query, LayerMask mask, QueryTriggers triggers) const {
+    std::vector<ColliderId> found;
+    for (const Entry& e : entries) {
+      ShapeContact contact;
+      if (Selects(e, mask, triggers) && ContactShapes(query, e.shape, contact)) found.push_back(e.id);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+};
+
+class BroadPhaseCrossCheck : public ::testing::Test {
+ protected:
+  glm::vec3 RandomPosition() {
+    std::uniform_real_distribution<float> across(-150.0f, 150.0f);
+    std::uniform_real_distribution<float> height(-5.0f, 5.0f);
+    return {across(random), height(random), across(random)};
+  }
+  glm::quat RandomRotation() {
+    std::normal_distribution<float> normal;
+    return glm::normalize(glm::quat(normal(random), normal(random), normal(random), normal(random)));
+  }
+  ColliderShape RandomShape() {
+    std::uniform_real_distribution<float> size(0.5f, 8.0f);
+    switch (random() % 3) {
+      case 0:
+        return ColliderShape::Box(glm::vec3(0), {size(random), size(random), size(random)});
+      case 1:
+        return ColliderShape::Sphere(glm::vec3(0), size(random) * 0.5f);
+      default:
+        return ColliderShape::Capsule(glm::vec3(0), size(random) * 0.3f, size(random), random() % 3);
+    }
+  }
+  void Place(std::size_t entry, const Pose& pose, const ColliderShape& shape) {
+    ASSERT_TRUE(world.SetColliderPose(brute.entries[entry].id, pose.position, pose.rotation, pose.scale));
+    brute.entries[entry].shape = PlaceShape(shape, pose);
+  }
+
+  std::mt19937 random{2024};
+  PhysicsWorld world;
+  BruteForce brute;
+  std::vector<ColliderShape> shapes;
+};
+
+TEST_F(BroadPhaseCrossCheck, RandomSceneAnswersMatchTestingEveryCollider) {
+  for (int i = 0; i < 600; ++i) {
+    ColliderDesc desc;
+    desc.shape = RandomShape();
+    desc.pose = Pose{RandomPosition(), RandomRotation(), glm::vec3(1.0f)};
+    desc.isTrigger = i % 5 == 0;
+    desc.layer = i % 4;
+    const ColliderId id = world.AddCollider(desc);
+    brute.entries.push_back({id, PlaceShape(desc.shape, desc.pose), desc.isTrigger, desc.layer});
+    shapes.push_back(desc.shape);
+  }
+  // Small nudges stay inside the fattened boxes, big jumps re-insert, removals free nodes.
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < brute.entries.size(); i += 2) {
+      const float jump = i % 3 == 0 ? 30.0f : 0.05f;
+      Pose pose{glm::vec3(0), RandomRotation(), glm::vec3(1.0f)};
+      pose.position = glm::vec3(brute.entries[i].shape.center) + jump * glm::normalize(RandomPosition());
+      Place(i, pose, shapes[i]);
+    }
+  }
+  for (std::size_t i = brute.entries.size(); i-- > 0;) {
+    if (i % 7 != 0) continue;
+    ASSERT_TRUE(world.RemoveCollider(brute.entries[i].id));
+    brute.entries.erase(brute.entries.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+
+  const LayerMask masks[] = {LayerMask::Everything(), LayerMask{0b0101u}};
+  std::vector<RaycastHit> hits;
+  std::vector<ColliderId> found;
+  int firstHits = 0;
+  for (int query = 0; query < 300; ++query) {
+    const glm::vec3 origin = RandomPosition();
+    const glm::vec3 direction = glm::normalize(RandomPosition() - origin);
+    const LayerMask mask = masks[query % 2];
+    const QueryTriggers triggers = query % 3 == 0 ? QueryTriggers::Ignore : QueryTriggers::Collide;
+    const float maxDistance = query % 4 == 0 ? 60.0f : std::numeric_limits<float>::infinity();
+    const std::vector<RaycastHit> expected = brute.RaycastAll(origin, direction, maxDistance, mask, triggers);
+
+    world.RaycastAll(origin, direction, maxDistance, mask, triggers, hits);
+    ASSERT_EQ(hits.size(), expected.size()) << "query " << query;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+      EXPECT_EQ(hits[i].collider, expected[i].collider) << "query " << query;
+      EXPECT_FLOAT_EQ(hits[i].distance, expected[i].distance);
+    }
+    RaycastHit first;
+    ASSERT_EQ(world.Raycast(origin, direction, first, maxDistance, mask, triggers), !expected.empty());
+    if (!expected.empty()) {
+      EXPECT_FLOAT_EQ(first.distance, expected[0].distance) << "query " << query;
+      ++firstHits;
+    }
+
+    const float radius = 2.0f + static_cast<float>(query % 10);
+    world.OverlapSphere(origin, radius, mask, triggers, found);
+    EXPECT_EQ(found, brute.Overlap(WorldShape::Sphere(origin, radius), mask, triggers)) << "query " << query;
+    const glm::vec3 half(radius, 1.0f, 0.5f * radius);
+    const glm::quat rotation = RandomRotation();
+    world.OverlapBox(origin, half, rotation, mask, triggers, found);
+    EXPECT_EQ(found, brute.Overlap(WorldShape::Box(origin, rotation, half), mask, triggers)) << "query " << query;
+  }
+  EXPECT_GT(firstHits, 50) << "the scene should be dense enough for rays to hit";
+}
+
+}  // namespace
+}  // namespace engine
