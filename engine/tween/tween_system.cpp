@@ -1,0 +1,326 @@
+#include "engine/tween/tween_system.h"
+
+#include <cmath>
+
+#include "engine/tween/orientation.h"
+#include "engine/tween/tweens.h"
+#include "engine/tween/tween_values.h"
+
+namespace engine {
+
+using tweening::Kind;
+using tweening::Phase;
+using tweening::Record;
+
+// Frees of ended records wait until the outermost update or kill returns, so that no
+// record is reused while a loop or a callback further up the stack still looks at it.
+struct TweenSystem::BusyScope {
+  explicit BusyScope(TweenSystem& s) : system(s) { ++system.busyDepth_; }
+  ~BusyScope() {
+    if (--system.busyDepth_ == 0 && system.needsSweep_) system.Sweep();
+  }
+  TweenSystem& system;
+};
+
+TweenSystem::TweenSystem(size_t capacity) {
+  do {
+    Grow();
+  } while (this->capacity() < capacity);
+}
+
+TweenSystem::~TweenSystem() = default;
+
+void TweenSystem::Grow() {
+  const auto first = static_cast<uint32_t>(capacity());
+  chunks_.push_back(std::make_unique<Record[]>(kChunkSize));
+  // Room for a typical path in every record, so that starting a path tween does not allocate.
+  for (size_t i = 0; i < kChunkSize; ++i) chunks_.back()[i].path.Reserve(kReservedPathPoints);
+  freeSlots_.reserve(capacity());
+  active_.reserve(capacity());
+  // Lowest slots are handed out first, so records are updated roughly in memory order.
+  for (uint32_t i = kChunkSize; i-- > 0;) freeSlots_.push_back(first + i);
+}
+
+Tween TweenSystem::Make(Kind kind, Transform* transform, float duration) {
+  if (freeSlots_.empty()) Grow();
+  const uint32_t index = freeSlots_.back();
+  freeSlots_.pop_back();
+  active_.push_back(index);
+  ++live_;
+  Record& record = At(index);
+  record.phase = Phase::Waiting;
+  record.kind = kind;
+  record.ease = Tweens::defaultEase;
+  record.duration = std::isfinite(duration) && duration > 0.0f ? duration : 0.0f;
+  if (transform) {
+    record.target = transform->id();
+    if (GameObject* owner = transform->gameObject()) record.owner = owner->id();
+  }
+  return Tween(this, TweenHandle{index, record.generation});
+}
+
+Tween TweenSystem::LocalMove(Transform* transform, const glm::vec3& to, float duration) {
+  if (!transform) return {};
+  Tween tween = Make(Kind::LocalPosition, transform, duration);
+  At(tween.handle().index).to = glm::vec4(to, 0.0f);
+  return tween;
+}
+
+Tween TweenSystem::LocalMoveX(Transform* transform, float to, float duration) {
+  Tween tween = LocalMove(transform, glm::vec3(to, 0, 0), duration);
+  if (Record* record = Find(tween)) record->axis = 0;
+  return tween;
+}
+
+Tween TweenSystem::LocalMoveY(Transform* transform, float to, float duration) {
+  Tween tween = LocalMove(transform, glm::vec3(to, 0, 0), duration);
+  if (Record* record = Find(tween)) record->axis = 1;
+  return tween;
+}
+
+Tween TweenSystem::LocalMoveZ(Transform* transform, float to, float duration) {
+  Tween tween = LocalMove(transform, glm::vec3(to, 0, 0), duration);
+  if (Record* record = Find(tween)) record->axis = 2;
+  return tween;
+}
+
+Tween TweenSystem::LocalRotate(Transform* transform, const glm::vec3& eulerDegrees, float duration) {
+  if (!transform) return {};
+  Tween tween = Make(Kind::LocalRotation, transform, duration);
+  At(tween.handle().index).to = tweening::FromRotation(tweening::EulerDegreesToRotation(eulerDegrees));
+  return tween;
+}
+
+Tween TweenSystem::Scale(Transform* transform, const glm::vec3& to, float duration) {
+  if (!transform) return {};
+  Tween tween = Make(Kind::LocalScale, transform, duration);
+  At(tween.handle().index).to = glm::vec4(to, 0.0f);
+  return tween;
+}
+
+Tween TweenSystem::To(FloatGetter getter, FloatSetter setter, float to, float duration, const Object* link) {
+  if (!getter || !setter) return {};
+  Tween tween = Make(Kind::Float, nullptr, duration);
+  Record& record = At(tween.handle().index);
+  record.getter = std::move(getter);
+  record.setter = std::move(setter);
+  record.to = glm::vec4(to, 0, 0, 0);
+  if (link) record.target = link->id();
+  return tween;
+}
+
+Tween TweenSystem::LocalPath(Transform* transform, std::span<const glm::vec3> waypoints, float duration,
+                             PathType, PathMode mode, float lookAhead) {
+  if (!transform || waypoints.empty()) return {};
+  Tween tween = Make(Kind::LocalPath, transform, duration);
+  Record& record = At(tween.handle().index);
+  record.path.Reset(transform->localPosition(), waypoints);
+  record.pathMode = mode;
+  record.lookAhead = std::isfinite(lookAhead) ? lookAhead : 0.0f;
+  return tween;
+}
+
+Record* TweenSystem::Find(TweenHandle tween) {
+  if (!tween.valid() || tween.index >= capacity()) return nullptr;
+  Record& record = At(tween.index);
+  if (record.generation != tween.generation) return nullptr;
+  return record.phase == Phase::Waiting || record.phase == Phase::Running ? &record : nullptr;
+}
+
+void TweenSystem::ApplyFrom(Record& record, const glm::vec4* value) {
+  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+  if (record.kind == Kind::LocalPath || record.phase != Phase::Waiting || !Alive(record)) return;
+  const glm::vec4 current = tweening::ReadValue(record, transform);
+  if (record.relative) record.to = tweening::AddOffset(record, current, record.to);
+  record.relative = false;
+  if (value) {
+    record.from = *value;
+  } else {
+    record.from = record.to;
+    record.to = current;
+  }
+  record.fromFixed = true;
+  tweening::WriteValue(record, transform, 0, 0.0f);
+}
+
+bool TweenSystem::Alive(const Record& record) const {
+  const bool targetGone = record.target.valid() && !ObjectRegistry::Resolve(record.target);
+  const bool linkGone = record.link.valid() && !ObjectRegistry::Resolve(record.link);
+  return !targetGone && !linkGone;
+}
+
+void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
+  BusyScope busy(*this);
+  // Tweens made by callbacks during this pass join at the end of active_ and wait for the
+  // next update; the count is taken once, before any callback runs.
+  const size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Record& record = At(active_[i]);
+    Step(record, record.unscaledTime ? unscaledDeltaTime : deltaTime);
+  }
+}
+
+void TweenSystem::Step(Record& record, float deltaTime) {
+  if (record.phase == Phase::Finished) return;
+  if (!Alive(record)) return Retire(record);
+  if (record.paused) return;
+  float step = deltaTime > 0.0f ? deltaTime : 0.0f;
+  if (record.phase == Phase::Waiting) {
+    record.delayLeft -= step;
+    if (record.delayLeft > 0.0f) return;
+    step = -record.delayLeft;
+    record.delayLeft = 0.0f;
+    Start(record);
+    if (record.phase != Phase::Running || !Alive(record)) return;
+  }
+  record.elapsed += step;
+  Advance(record);
+}
+
+void TweenSystem::Start(Record& record) {
+  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+  if (record.kind == Kind::LocalPath) {
+    record.path.SetStart(transform->localPosition());
+  } else if (!record.fromFixed) {
+    record.from = tweening::ReadValue(record, transform);
+    if (record.relative) record.to = tweening::AddOffset(record, record.from, record.to);
+  }
+  record.phase = Phase::Running;
+  if (record.onStart) record.onStart();
+}
+
+void TweenSystem::Advance(Record& record) {
+  const double duration = record.duration;
+  if (duration <= 0.0 || (record.loops > 0 && record.elapsed >= duration * record.loops)) return Finish(record, true);
+  double loop = std::floor(record.elapsed / duration);
+  double intoLoop = record.elapsed - loop * duration;
+  // A frame that lands exactly on a loop boundary shows the end of the loop just run; the
+  // next loop's start is shown only once time has moved past it.
+  if (intoLoop <= 0.0 && loop > 0.0) {
+    loop -= 1.0;
+    intoLoop = duration;
+  }
+  const auto loopIndex = static_cast<int64_t>(loop);
+  for (; record.loopsDone < loopIndex; ++record.loopsDone)
+    if (record.loopType == LoopType::Incremental) tweening::BeginNextIncrement(record);
+  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+  tweening::WriteValue(record, transform, loopIndex, static_cast<float>(intoLoop / duration));
+  if (record.onUpdate && Alive(record)) record.onUpdate();
+}
+
+void TweenSystem::Finish(Record& record, bool reachedEnd) {
+  const int64_t lastLoop = record.loops > 0 ? record.loops - 1 : record.loopsDone;
+  for (; record.loopsDone < lastLoop; ++record.loopsDone)
+    if (record.loopType == LoopType::Incremental) tweening::BeginNextIncrement(record);
+  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+  tweening::WriteValue(record, transform, lastLoop, 1.0f);
+  // Marked ended before any callback runs, so a kill from inside cannot complete it again.
+  Retire(record);
+  if (reachedEnd && record.onUpdate && Alive(record)) record.onUpdate();
+  if (record.onComplete && Alive(record)) record.onComplete();
+}
+
+void TweenSystem::End(Record& record, bool complete) {
+  if (!complete || !Alive(record)) return Retire(record);
+  if (record.phase == Phase::Waiting) {
+    Start(record);
+    if (record.phase != Phase::Running) return;
+    if (!Alive(record)) return Retire(record);
+  }
+  Finish(record, false);
+}
+
+void TweenSystem::Retire(Record& record) {
+  record.phase = Phase::Finished;
+  --live_;
+  needsSweep_ = true;
+}
+
+void TweenSystem::Sweep() {
+  needsSweep_ = false;
+  size_t kept = 0;
+  for (uint32_t index : active_) {
+    Record& record = At(index);
+    if (record.phase != Phase::Finished) {
+      active_[kept++] = index;
+      continue;
+    }
+    // Keep the path's storage so that the next path tween in this slot does not allocate.
+    tweening::Polyline path = std::move(record.path);
+    path.Clear();
+    const uint32_t generation = record.generation + 1 == 0 ? 1 : record.generation + 1;
+    record = Record{};
+    record.path = std::move(path);
+    record.generation = generation;
+    freeSlots_.push_back(index);
+  }
+  active_.resize(kept);
+}
+
+int TweenSystem::Kill(TweenHandle tween, bool complete) {
+  BusyScope busy(*this);
+  Record* record = Find(tween);
+  if (!record) return 0;
+  End(*record, complete);
+  return 1;
+}
+
+int TweenSystem::Kill(ObjectId target, bool complete) {
+  if (!target.valid()) return 0;
+  BusyScope busy(*this);
+  int ended = 0;
+  // Completion callbacks may start tweens (appended past count) or end others (skipped below).
+  const size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Record& record = At(active_[i]);
+    if (record.phase == Phase::Finished) continue;
+    if (record.target == target || record.owner == target || record.link == target) {
+      End(record, complete);
+      ++ended;
+    }
+  }
+  return ended;
+}
+
+int TweenSystem::Kill(const Object* target, bool complete) { return target ? Kill(target->id(), complete) : 0; }
+
+int TweenSystem::KillAll(bool complete) {
+  BusyScope busy(*this);
+  int ended = 0;
+  const size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Record& record = At(active_[i]);
+    if (record.phase == Phase::Finished) continue;
+    End(record, complete);
+    ++ended;
+  }
+  return ended;
+}
+
+void TweenSystem::Pause(TweenHandle tween) {
+  if (Record* record = Find(tween)) record->paused = true;
+}
+
+void TweenSystem::Play(TweenHandle tween) {
+  if (Record* record = Find(tween)) record->paused = false;
+}
+
+bool TweenSystem::IsActive(TweenHandle tween) const {
+  if (!tween.valid() || tween.index >= capacity()) return false;
+  const Record& record = At(tween.index);
+  return record.generation == tween.generation && (record.phase == Phase::Waiting || record.phase == Phase::Running);
+}
+
+bool TweenSystem::IsTweening(ObjectId target) const {
+  if (!target.valid()) return false;
+  for (uint32_t index : active_) {
+    const Record& record = At(index);
+    if (record.phase != Phase::Waiting && record.phase != Phase::Running) continue;
+    if (record.target == target || record.owner == target || record.link == target) return true;
+  }
+  return false;
+}
+
+bool TweenSystem::IsTweening(const Object* target) const { return target && IsTweening(target->id()); }
+
+}  // namespace engine
