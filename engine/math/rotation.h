@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/math/types.h"
+// GLM turns a Vector3 into a Quaternion (read as Euler radians) without being asked, so
+// the vector overload of Angle must be visible wherever the quaternion one is.
+#include "engine/math/vector.h"
 
 namespace engine {
 
