@@ -1,12 +1,15 @@
 #include "engine/render/builtin_shaders.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace engine {
 
 namespace {
 
-constexpr std::string_view kMeshVertex = R"(#version 300 es
+// Colour, tint and (for lit kinds) light and fog are worked out per vertex: the game's
+// meshes are low-poly and phones' fill rate is the scarce resource.
+constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
 layout(location = 2) in vec4 a_Color;
@@ -14,16 +17,30 @@ layout(location = 3) in vec2 a_Uv;
 uniform mat4 u_Model;
 uniform mat3 u_NormalMatrix;
 uniform mat4 u_ViewProjection;
+uniform vec4 _Color;
 uniform vec4 _MainTex_ST;
-out vec3 v_Normal;
+uniform vec4 u_Tint;
+#ifdef LIT
+uniform vec3 u_LightDirection;
+uniform vec3 u_LightColor;
+uniform vec3 u_Ambient;
+uniform vec3 u_FogRange;
+uniform vec3 u_CameraPosition;
+out float v_Fog;
+#endif
 out vec4 v_Color;
 out vec2 v_Uv;
-out vec3 v_World;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
-  v_World = world.xyz;
-  v_Normal = u_NormalMatrix * a_Normal;
-  v_Color = a_Color;
+  vec4 base = a_Color * _Color * u_Tint;
+#ifdef LIT
+  float diffuse = max(dot(normalize(u_NormalMatrix * a_Normal), u_LightDirection), 0.0);
+  base.rgb *= u_Ambient + u_LightColor * diffuse;
+  float distanceToCamera = length(world.xyz - u_CameraPosition);
+  v_Fog = clamp((distanceToCamera - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 0.001),
+                0.0, 1.0) * u_FogRange.z;
+#endif
+  v_Color = base;
   v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
   gl_Position = u_ViewProjection * world;
 }
@@ -32,89 +49,82 @@ void main() {
 constexpr std::string_view kUnlitColorFragment = R"(#version 300 es
 precision mediump float;
 in vec4 v_Color;
-uniform vec4 _Color;
-uniform vec4 u_Tint;
 out vec4 fragColor;
 void main() {
-  fragColor = v_Color * _Color * u_Tint;
+  fragColor = v_Color;
 }
 )";
 
 // Lit shaders share one body; the textured one defines TEXTURED first.
 constexpr std::string_view kLitFragment = R"(
 precision mediump float;
-in vec3 v_Normal;
 in vec4 v_Color;
 in vec2 v_Uv;
-in vec3 v_World;
-uniform vec4 _Color;
-uniform vec4 u_Tint;
-uniform vec3 u_LightDirection;
-uniform vec3 u_LightColor;
-uniform vec3 u_Ambient;
+in float v_Fog;
 uniform vec3 u_FogColor;
-uniform vec3 u_FogRange;
-uniform vec3 u_CameraPosition;
 #ifdef TEXTURED
 uniform sampler2D _MainTex;
 #endif
 out vec4 fragColor;
 void main() {
-  vec4 base = v_Color * _Color * u_Tint;
+  vec4 color = v_Color;
 #ifdef TEXTURED
-  base *= texture(_MainTex, v_Uv);
+  color *= texture(_MainTex, v_Uv);
 #endif
-  float diffuse = max(dot(normalize(v_Normal), u_LightDirection), 0.0);
-  vec3 lit = base.rgb * (u_Ambient + u_LightColor * diffuse);
-  float distanceToCamera = length(v_World - u_CameraPosition);
-  float fog = clamp((distanceToCamera - u_FogRange.x) / max(u_FogRange.y - u_FogRange.x, 0.001),
-                    0.0, 1.0) * u_FogRange.z;
-  fragColor = vec4(mix(lit, u_FogColor, fog), base.a);
+  fragColor = vec4(mix(color.rgb, u_FogColor, v_Fog), color.a);
 }
 )";
 
 constexpr std::string_view kVersion = "#version 300 es\n";
+constexpr std::string_view kLitDefine = "#define LIT\n";
 constexpr std::string_view kTexturedDefine = "#define TEXTURED\n";
 
 constexpr std::string_view kUnlitTexturedFragment = R"(#version 300 es
 precision mediump float;
 in vec4 v_Color;
 in vec2 v_Uv;
-uniform vec4 _Color;
-uniform vec4 u_Tint;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
-  fragColor = texture(_MainTex, v_Uv) * v_Color * _Color * u_Tint;
+  fragColor = texture(_MainTex, v_Uv) * v_Color;
 }
 )";
 
 // A triangle that covers the screen at the far plane; each pixel's view ray picks the colour.
+// The sky is a screen-covering grid of kSkyColumns x kSkyRows cells at the far plane whose
+// corners work out the gradient: shading it per pixel costs more than all the scenery in
+// the software renderer, and the gradient is smooth enough to interpolate.
 constexpr std::string_view kSkyVertex = R"(#version 300 es
-out vec2 v_Clip;
+const float kColumns = 4.0;
+const float kRows = 24.0;
+const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(0.0, 1.0), vec2(1.0, 1.0),
+                                 vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(1.0, 0.0));
+uniform mat4 u_InverseViewProjection;
+uniform vec3 u_CameraPosition;
+uniform vec4 _TopColor;
+uniform vec4 _HorizonColor;
+uniform vec4 _BottomColor;
+out vec4 v_Color;
 void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  v_Clip = corner * 2.0 - 1.0;
-  gl_Position = vec4(v_Clip, 1.0, 1.0);
+  float cell = float(gl_VertexID / 6);
+  vec2 corner = kCorners[gl_VertexID - int(cell) * 6];
+  vec2 grid = vec2(mod(cell, kColumns), floor(cell / kColumns)) + corner;
+  vec2 clip = grid / vec2(kColumns, kRows) * 2.0 - 1.0;
+  vec4 farPoint = u_InverseViewProjection * vec4(clip, 1.0, 1.0);
+  float height = normalize(farPoint.xyz / farPoint.w - u_CameraPosition).y;
+  vec4 color = height >= 0.0 ? mix(_HorizonColor, _TopColor, height)
+                             : mix(_HorizonColor, _BottomColor, -height);
+  v_Color = vec4(color.rgb, 1.0);
+  gl_Position = vec4(clip, 1.0, 1.0);
 }
 )";
 
 constexpr std::string_view kSkyFragment = R"(#version 300 es
 precision mediump float;
-in vec2 v_Clip;
-uniform mat4 u_InverseViewProjection;
-uniform vec4 _TopColor;
-uniform vec4 _HorizonColor;
-uniform vec4 _BottomColor;
+in vec4 v_Color;
 out vec4 fragColor;
 void main() {
-  vec4 nearPoint = u_InverseViewProjection * vec4(v_Clip, -1.0, 1.0);
-  vec4 farPoint = u_InverseViewProjection * vec4(v_Clip, 1.0, 1.0);
-  vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-  float height = direction.y;
-  vec4 color = height >= 0.0 ? mix(_HorizonColor, _TopColor, height)
-                             : mix(_HorizonColor, _BottomColor, -height);
-  fragColor = vec4(color.rgb, 1.0);
+  fragColor = v_Color;
 }
 )";
 
@@ -144,19 +154,25 @@ void main() {
 }
 )";
 
+std::string Join(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
 }  // namespace
 
 ShaderSource BuiltinShaderSource(ShaderKind kind) {
   switch (kind) {
     case ShaderKind::UnlitColor:
-      return {std::string(kMeshVertex), std::string(kUnlitColorFragment)};
+      return {Join({kVersion, kMeshVertex}), std::string(kUnlitColorFragment)};
     case ShaderKind::LitVertexColor:
-      return {std::string(kMeshVertex), std::string(kVersion) + std::string(kLitFragment)};
+      return {Join({kVersion, kLitDefine, kMeshVertex}), Join({kVersion, kLitFragment})};
     case ShaderKind::LitTextured:
-      return {std::string(kMeshVertex),
-              std::string(kVersion) + std::string(kTexturedDefine) + std::string(kLitFragment)};
+      return {Join({kVersion, kLitDefine, kMeshVertex}),
+              Join({kVersion, kTexturedDefine, kLitFragment})};
     case ShaderKind::UnlitTextured:
-      return {std::string(kMeshVertex), std::string(kUnlitTexturedFragment)};
+      return {Join({kVersion, kMeshVertex}), std::string(kUnlitTexturedFragment)};
     case ShaderKind::Sky:
     case ShaderKind::Custom:
       break;

@@ -12,6 +12,9 @@ struct ShaderSource {
   std::string fragment;
 };
 
+// The sky shader's grid, drawn with glDrawArrays(GL_TRIANGLES, 0, kSkyVertexCount).
+constexpr int kSkyVertexCount = 4 * 24 * 6;
+
 // Sources for a built-in kind (not Custom).
 ShaderSource BuiltinShaderSource(ShaderKind kind);
 // The screen-space pass: pixel positions, uv and colour per vertex, one texture.

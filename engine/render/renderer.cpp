@@ -195,10 +195,10 @@ void Renderer::DrawSky(const Material& sky, FrameState& state) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVertexArray_.name());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyVertexCount);
   glDepthFunc(GL_LESS);
   ++stats_.drawCalls;
-  ++stats_.triangles;
+  stats_.triangles += kSkyVertexCount / 3;
 }
 
 void Renderer::Render(const CameraData& camera, const LightData& light,

@@ -40,7 +40,9 @@ void Texture::Upload() const {
   GLint minify = magnify;
   if (options_.mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    minify = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    // One mip level per pixel (no blend between levels) halves the sampling cost, which
+    // matters on phones and in the software renderer; the seam is hard to see on roads.
+    minify = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
   }
   GLint wrap = options_.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);

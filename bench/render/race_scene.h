@@ -1,0 +1,38 @@
+// A stand-in race frame for the render benchmark: a textured road, about 200 pieces of
+// scenery, six moving cars of about 1,000 triangles and twenty interface sprites.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/render.h"
+
+namespace engine::bench {
+
+class RaceScene {
+ public:
+  RaceScene();
+
+  // Moves the cars and the camera to where they are at `frame`, then draws 3D and sprites.
+  void RenderFrame(Renderer& renderer, int frame, bool batched);
+  glm::ivec2 size() const { return camera_.viewportSize; }
+
+ private:
+  void BuildScenery();
+  void BuildCars();
+  void BuildSprites();
+
+  std::vector<std::unique_ptr<Mesh>> meshes_;
+  std::vector<std::unique_ptr<Material>> materials_;
+  std::vector<std::shared_ptr<Texture>> textures_;
+  std::vector<DrawItem> scenery_;  // one item per piece, as placed
+  StaticBatch batch_;
+  std::vector<DrawItem> frameItems_;  // reused every frame
+  std::vector<DrawItem> cars_;
+  std::vector<SpriteItem> sprites_;
+  CameraData camera_;
+  LightData light_;
+  Material sky_{ShaderKind::Sky};
+};
+
+}  // namespace engine::bench
