@@ -19,10 +19,10 @@ struct ClosestCase {
 
 TEST(ClosestDistanceTest, StraightSquareIncludingTheClosingSide) {
   const ClosestCase cases[] = {
-      {{-2, 0, 5}, 5.0f},     {{5, 0, 12}, 15.0f},       {{11, 0, 5}, 25.0f},
-      {{3, 0, -2}, 37.0f},    {{0.5f, 5, -0.1f}, 39.5f}, {{0.3f, 0, 0.1f}, 39.7f},
-      {{0.02f, 0, 3}, 3.0f},  {{9.9f, 0, 0.05f}, 30.1f}, {{-1, 0, -1}, 0.0f},
-      {{-0.5f, 0, -3}, 0.0f},
+      {{-2, 0, 5}, 5.0f},     {{5, 0, 12}, 15.0f},        {{11, 0, 5}, 25.0f},
+      {{3, 0, -2}, 37.0f},    {{0.5f, 5, -0.1f}, 39.5f},  {{0.3f, 0, 0.1f}, 39.7f},
+      {{0.02f, 0, 3}, 3.0f},  {{9.9f, 0, 0.05f}, 30.1f},  {{-1, 0, -1}, 0.0f},
+      {{-0.5f, 0, -3}, 0.0f}, {{0.1f, 0, -0.05f}, 39.9f},  // on the closing segment itself
   };
   const VertexPath path(testing::StraightSquare(10.0f), 0.25f);
   for (const ClosestCase& c : cases) {
