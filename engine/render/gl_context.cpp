@@ -58,8 +58,15 @@ class WindowContext final : public GlContext {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::string error = session_.Open(title, width, height, flags);
-    if (error.empty()) SDL_GL_SetSwapInterval(1);
-    return error;
+    if (!error.empty()) return error;
+    // With no display SDL quietly falls back to drivers that show nothing; a player would
+    // face a running game they cannot see.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+      return std::string("no display, SDL could only start its '") + driver + "' video driver";
+    }
+    SDL_GL_SetSwapInterval(1);
+    return {};
   }
   void MakeCurrent() override {
     session_.MakeCurrent();
@@ -145,6 +152,8 @@ class EglContext final : public GlContext {
       eglDestroyContext(display_, context_);
     }
     if (surface_ != EGL_NO_SURFACE) eglDestroySurface(display_, surface_);
+    // The display is not terminated: every context on it shares it, and terminating it
+    // would pull the driver away from the others.
   }
 
   std::string Open(int width, int height) {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,15 @@ TEST(OffscreenContext, ImpossibleSizeIsAnErrorNotACrash) {
   GlContextResult result = GlContext::CreateOffscreen(0, 10);
   EXPECT_EQ(result.context, nullptr);
   EXPECT_NE(result.error.find("offscreen"), std::string::npos);
+}
+
+TEST(WindowContext, WithoutADisplayTheErrorPointsToHeadless) {
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+    GTEST_SKIP() << "a display is present, so a window would open";
+  }
+  GlContextResult result = GlContext::CreateWindow("racer", 64, 64, false);
+  EXPECT_EQ(result.context, nullptr);
+  EXPECT_NE(result.error.find("--headless"), std::string::npos) << result.error;
 }
 
 }  // namespace
