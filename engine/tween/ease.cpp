@@ -9,6 +9,18 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 
+// sin(x) for |x| <= pi/2 by its series to x^11 (error below 1e-7 there): the library call
+// reduces the range first and costs several times more, on every sine-eased tween each frame.
+float Sine(float x) {
+  // Terms paired so that the multiplications do not all wait on one another.
+  const float x2 = x * x;
+  const float x4 = x2 * x2;
+  const float low = 1.0f - x2 * (1.0f / 6);
+  const float middle = 1.0f / 120 - x2 * (1.0f / 5040);
+  const float high = 1.0f / 362880 - x2 * (1.0f / 39916800);
+  return x * (low + x4 * (middle + x4 * high));
+}
+
 float OutBounce(float t) {
   constexpr float n = 7.5625f;
   constexpr float d = 2.75f;
@@ -50,9 +62,9 @@ float InOutElastic(float t) {
 float Interior(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * kPi * 0.5f);
-    case Ease::OutSine: return std::sin(t * kPi * 0.5f);
-    case Ease::InOutSine: return 0.5f * (1.0f - std::cos(t * kPi));
+    case Ease::InSine: return 1.0f - Sine((1.0f - t) * kPi * 0.5f);
+    case Ease::OutSine: return Sine(t * kPi * 0.5f);
+    case Ease::InOutSine: return 0.5f * (1.0f - Sine((0.5f - t) * kPi));
     case Ease::InQuad: return InPower(t, 2);
     case Ease::OutQuad: return OutPower(t, 2);
     case Ease::InOutQuad: return InOutPower(t, 2);

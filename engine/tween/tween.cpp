@@ -66,17 +66,17 @@ Tween& Tween::From(const glm::vec3& value) {
 }
 
 Tween& Tween::OnStart(TweenCallback callback) {
-  if (auto* r = record()) r->onStart = std::move(callback);
+  if (auto* r = record()) r->extras->onStart = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
-  if (auto* r = record()) r->onUpdate = std::move(callback);
+  if (auto* r = record()) r->extras->onUpdate = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnComplete(TweenCallback callback) {
-  if (auto* r = record()) r->onComplete = std::move(callback);
+  if (auto* r = record()) r->extras->onComplete = std::move(callback);
   return *this;
 }
 

@@ -20,38 +20,53 @@ enum class Phase : uint8_t {
   Finished,  // completed or killed; freed at the next sweep, never called back again
 };
 
+// What a tween holds besides its numbers: its callables and its path. Kept apart so that
+// the update loop walks densely packed numbers.
+struct RecordExtras {
+  FloatSetter setter;
+  TweenCallback onUpdate;
+  TweenCallback onStart;
+  TweenCallback onComplete;
+  FloatGetter getter;
+  Polyline path;
+
+  // Empties the slot for its next tween but keeps the path's storage.
+  void Reset() {
+    setter.reset();
+    onUpdate.reset();
+    onStart.reset();
+    onComplete.reset();
+    getter.reset();
+    path.Clear();
+  }
+};
+
+// Laid out so that the fields every frame reads share the first cache line.
 struct Record {
-  // What the update loop reads every frame comes first.
-  uint32_t generation = 1;
   Phase phase = Phase::Free;
   Kind kind = Kind::Float;
   Ease ease = Ease::OutQuad;
   LoopType loopType = LoopType::Restart;
-  int8_t axis = -1;          // the one vector component that moves; -1: all of them
+  PathMode pathMode = PathMode::Full3D;
+  int8_t axis = -1;              // the one vector component that moves; -1: all of them
   bool paused = false;
   bool unscaledTime = false;
-  bool relative = false;     // the end value is an offset from the start value
-  bool fromFixed = false;    // the start value was given (From), not read at start
-  int loops = 1;             // -1: without end
-  int loopsDone = 0;         // loop boundaries passed so far
+  bool relative = false;         // the end value is an offset from the start value
+  bool fromFixed = false;        // the start value was given (From), not read at start
+  int loops = 1;                 // -1: without end
+  int64_t loopsDone = 0;         // loop boundaries passed so far
   float duration = 0.0f;
+  float inverseDuration = 0.0f;  // saves a division per frame
   float delayLeft = 0.0f;
-  double elapsed = 0.0;      // seconds run since the delay ended
-  ObjectId target;           // the tweened transform, or for float tweens its link
-  ObjectId owner;            // the game object of the tweened transform
-  ObjectId link;             // an extra object whose end ends the tween; none by default
-  glm::vec4 from{0.0f};      // start value: a float in x, a vector in xyz, a rotation in xyzw
-  glm::vec4 to{0.0f};        // end value, same layout
-  float lookAhead = 0.0f;    // path tweens: share of the path ahead the object faces
-  PathMode pathMode = PathMode::Full3D;
-
-  // Read only when something happens.
-  TweenCallback onStart;
-  TweenCallback onUpdate;
-  TweenCallback onComplete;
-  FloatGetter getter;
-  FloatSetter setter;
-  Polyline path;
+  float lookAhead = 0.0f;        // path tweens: share of the path ahead the object faces
+  double intoLoop = 0.0;         // seconds run in the current loop
+  ObjectId target;               // the tweened transform, or for float tweens its link
+  ObjectId link;                 // an extra object whose end ends the tween; none by default
+  glm::vec4 from{0.0f};          // start value: a float in x, a vector in xyz, a rotation in xyzw
+  glm::vec4 to{0.0f};            // end value, same layout
+  ObjectId owner;                // the game object of the tweened transform
+  uint32_t generation = 1;
+  RecordExtras* extras = nullptr;  // this slot's callables and path, in the pool's parallel block
 };
 
 }  // namespace engine::tweening

@@ -33,8 +33,12 @@ TweenSystem::~TweenSystem() = default;
 void TweenSystem::Grow() {
   const auto first = static_cast<uint32_t>(capacity());
   chunks_.push_back(std::make_unique<Record[]>(kChunkSize));
-  // Room for a typical path in every record, so that starting a path tween does not allocate.
-  for (size_t i = 0; i < kChunkSize; ++i) chunks_.back()[i].path.Reserve(kReservedPathPoints);
+  extraChunks_.push_back(std::make_unique<tweening::RecordExtras[]>(kChunkSize));
+  for (size_t i = 0; i < kChunkSize; ++i) {
+    chunks_.back()[i].extras = &extraChunks_.back()[i];
+    // Room for a typical path in every slot, so that starting a path tween does not allocate.
+    extraChunks_.back()[i].path.Reserve(kReservedPathPoints);
+  }
   freeSlots_.reserve(capacity());
   active_.reserve(capacity());
   // Lowest slots are handed out first, so records are updated roughly in memory order.
@@ -52,6 +56,7 @@ Tween TweenSystem::Make(Kind kind, Transform* transform, float duration) {
   record.kind = kind;
   record.ease = Tweens::defaultEase;
   record.duration = std::isfinite(duration) && duration > 0.0f ? duration : 0.0f;
+  record.inverseDuration = record.duration > 0.0f ? 1.0f / record.duration : 0.0f;
   if (transform) {
     record.target = transform->id();
     if (GameObject* owner = transform->gameObject()) record.owner = owner->id();
@@ -102,8 +107,8 @@ Tween TweenSystem::To(FloatGetter getter, FloatSetter setter, float to, float du
   if (!getter || !setter) return {};
   Tween tween = Make(Kind::Float, nullptr, duration);
   Record& record = At(tween.handle().index);
-  record.getter = std::move(getter);
-  record.setter = std::move(setter);
+  record.extras->getter = std::move(getter);
+  record.extras->setter = std::move(setter);
   record.to = glm::vec4(to, 0, 0, 0);
   if (link) record.target = link->id();
   return tween;
@@ -114,7 +119,7 @@ Tween TweenSystem::LocalPath(Transform* transform, std::span<const glm::vec3> wa
   if (!transform || waypoints.empty()) return {};
   Tween tween = Make(Kind::LocalPath, transform, duration);
   Record& record = At(tween.handle().index);
-  record.path.Reset(transform->localPosition(), waypoints);
+  record.extras->path.Reset(transform->localPosition(), waypoints);
   record.pathMode = mode;
   record.lookAhead = std::isfinite(lookAhead) ? lookAhead : 0.0f;
   return tween;
@@ -162,7 +167,9 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
 
 void TweenSystem::Step(Record& record, float deltaTime) {
   if (record.phase == Phase::Finished) return;
-  if (!Alive(record)) return Retire(record);
+  Object* target = ObjectRegistry::Resolve(record.target);
+  const bool targetGone = record.target.valid() && !target;
+  if (targetGone || (record.link.valid() && !ObjectRegistry::Resolve(record.link))) return Retire(record);
   if (record.paused) return;
   float step = deltaTime > 0.0f ? deltaTime : 0.0f;
   if (record.phase == Phase::Waiting) {
@@ -173,39 +180,36 @@ void TweenSystem::Step(Record& record, float deltaTime) {
     Start(record);
     if (record.phase != Phase::Running || !Alive(record)) return;
   }
-  record.elapsed += step;
-  Advance(record);
+  record.intoLoop += step;
+  Advance(record, record.kind == Kind::Float ? nullptr : static_cast<Transform*>(target));
 }
 
 void TweenSystem::Start(Record& record) {
   auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
   if (record.kind == Kind::LocalPath) {
-    record.path.SetStart(transform->localPosition());
+    record.extras->path.SetStart(transform->localPosition());
   } else if (!record.fromFixed) {
     record.from = tweening::ReadValue(record, transform);
     if (record.relative) record.to = tweening::AddOffset(record, record.from, record.to);
   }
   record.phase = Phase::Running;
-  if (record.onStart) record.onStart();
+  if (record.extras->onStart) record.extras->onStart();
 }
 
-void TweenSystem::Advance(Record& record) {
+void TweenSystem::Advance(Record& record, Transform* transform) {
   const double duration = record.duration;
-  if (duration <= 0.0 || (record.loops > 0 && record.elapsed >= duration * record.loops)) return Finish(record, true);
-  double loop = std::floor(record.elapsed / duration);
-  double intoLoop = record.elapsed - loop * duration;
-  // A frame that lands exactly on a loop boundary shows the end of the loop just run; the
-  // next loop's start is shown only once time has moved past it.
-  if (intoLoop <= 0.0 && loop > 0.0) {
-    loop -= 1.0;
-    intoLoop = duration;
-  }
-  const auto loopIndex = static_cast<int64_t>(loop);
-  for (; record.loopsDone < loopIndex; ++record.loopsDone)
+  if (duration <= 0.0) return Finish(record, true);
+  const bool endless = record.loops < 0;
+  // Strictly past the boundary: a frame that lands exactly on it shows the end of the loop
+  // just run, and the next loop's start only once time has moved beyond it.
+  while (record.intoLoop > duration && (endless || record.loopsDone < record.loops - 1)) {
+    record.intoLoop -= duration;
+    ++record.loopsDone;
     if (record.loopType == LoopType::Incremental) tweening::BeginNextIncrement(record);
-  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
-  tweening::WriteValue(record, transform, loopIndex, static_cast<float>(intoLoop / duration));
-  if (record.onUpdate && Alive(record)) record.onUpdate();
+  }
+  if (!endless && record.loopsDone >= record.loops - 1 && record.intoLoop >= duration) return Finish(record, true);
+  tweening::WriteValue(record, transform, record.loopsDone, static_cast<float>(record.intoLoop) * record.inverseDuration);
+  if (record.extras->onUpdate && Alive(record)) record.extras->onUpdate();
 }
 
 void TweenSystem::Finish(Record& record, bool reachedEnd) {
@@ -216,8 +220,8 @@ void TweenSystem::Finish(Record& record, bool reachedEnd) {
   tweening::WriteValue(record, transform, lastLoop, 1.0f);
   // Marked ended before any callback runs, so a kill from inside cannot complete it again.
   Retire(record);
-  if (reachedEnd && record.onUpdate && Alive(record)) record.onUpdate();
-  if (record.onComplete && Alive(record)) record.onComplete();
+  if (reachedEnd && record.extras->onUpdate && Alive(record)) record.extras->onUpdate();
+  if (record.extras->onComplete && Alive(record)) record.extras->onComplete();
 }
 
 void TweenSystem::End(Record& record, bool complete) {
@@ -245,12 +249,11 @@ void TweenSystem::Sweep() {
       active_[kept++] = index;
       continue;
     }
-    // Keep the path's storage so that the next path tween in this slot does not allocate.
-    tweening::Polyline path = std::move(record.path);
-    path.Clear();
+    tweening::RecordExtras* extras = record.extras;
+    extras->Reset();
     const uint32_t generation = record.generation + 1 == 0 ? 1 : record.generation + 1;
     record = Record{};
-    record.path = std::move(path);
+    record.extras = extras;
     record.generation = generation;
     freeSlots_.push_back(index);
   }

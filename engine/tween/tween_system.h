@@ -91,7 +91,7 @@ class TweenSystem final : public WorldSystem {
   bool Alive(const tweening::Record& record) const;
   void Step(tweening::Record& record, float deltaTime);
   void Start(tweening::Record& record);
-  void Advance(tweening::Record& record);
+  void Advance(tweening::Record& record, Transform* transform);
   // Puts the end value on the target and reports completion; reachedEnd: by running, not a kill.
   void Finish(tweening::Record& record, bool reachedEnd);
   void End(tweening::Record& record, bool complete);
@@ -99,6 +99,7 @@ class TweenSystem final : public WorldSystem {
   void Sweep();
 
   std::vector<std::unique_ptr<tweening::Record[]>> chunks_;  // fixed-size blocks: records never move
+  std::vector<std::unique_ptr<tweening::RecordExtras[]>> extraChunks_;  // the same slots' extras
   std::vector<uint32_t> freeSlots_;
   std::vector<uint32_t> active_;  // slots in use, in the order they were made
   size_t live_ = 0;

@@ -30,14 +30,14 @@ void WriteVector(Record& record, Transform& transform, const glm::vec4& value) {
 }
 
 void WritePath(Record& record, Transform& transform, float share, bool backwards) {
-  const glm::vec3 position = record.path.PointAt(share);
+  const glm::vec3 position = record.extras->path.PointAt(share);
   if (!(record.lookAhead > 0.0f)) {
     transform.SetLocalPosition(position);
     return;
   }
   const float ahead = backwards ? share - record.lookAhead : share + record.lookAhead;
-  glm::vec3 direction = record.path.PointAt(ahead) - position;
-  const auto& points = record.path.points();
+  glm::vec3 direction = record.extras->path.PointAt(ahead) - position;
+  const auto& points = record.extras->path.points();
   if (points.size() >= 2 && (ahead >= 1.0f || ahead <= 0.0f)) {
     // At the very end there is nothing ahead: keep facing along the last segment travelled.
     direction = backwards ? points[0] - points[1] : points[points.size() - 1] - points[points.size() - 2];
@@ -53,7 +53,7 @@ glm::quat ToRotation(const glm::vec4& packed) { return glm::quat(packed.w, packe
 
 glm::vec4 ReadValue(Record& record, Transform* transform) {
   switch (record.kind) {
-    case Kind::Float: return glm::vec4(record.getter ? record.getter() : 0.0f, 0, 0, 0);
+    case Kind::Float: return glm::vec4(record.extras->getter ? record.extras->getter() : 0.0f, 0, 0, 0);
     case Kind::LocalRotation: return FromRotation(transform->localRotation());
     case Kind::LocalPosition:
     case Kind::LocalScale:
@@ -72,7 +72,7 @@ void WriteValue(Record& record, Transform* transform, int64_t loop, float t) {
   const glm::vec4& b = backwards ? record.from : record.to;
   switch (record.kind) {
     case Kind::Float:
-      if (record.setter) record.setter(Mix(a, b, e).x);
+      if (record.extras->setter) record.extras->setter(Mix(a, b, e).x);
       return;
     case Kind::LocalPosition:
     case Kind::LocalScale: WriteVector(record, *transform, Mix(a, b, e)); return;
@@ -88,8 +88,8 @@ glm::vec4 AddOffset(const Record& record, const glm::vec4& start, const glm::vec
 
 void BeginNextIncrement(Record& record) {
   if (record.kind == Kind::LocalPath) {
-    const auto& points = record.path.points();
-    if (points.size() >= 2) record.path.Shift(points.back() - points.front());
+    const auto& points = record.extras->path.points();
+    if (points.size() >= 2) record.extras->path.Shift(points.back() - points.front());
     return;
   }
   if (record.kind == Kind::LocalRotation) {
