@@ -91,6 +91,12 @@ Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
   return SlerpUnclamped(from, to, Clamp01(t));
 }
 
+Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t) {
+  const float k = Clamp01(t);
+  const Quaternion target = glm::dot(from, to) < 0.0f ? -to : to;
+  return glm::normalize(from * (1.0f - k) + target * k);
+}
+
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
   const float angle = Angle(from, to);
   if (angle <= maxDegrees || angle == 0.0f) return to;

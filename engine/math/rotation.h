@@ -31,6 +31,10 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 Quaternion SlerpUnclamped(const Quaternion& from, const Quaternion& to, float t);
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
 
+// Normalised linear blend along the shorter arc: cheaper than Slerp and as good for the
+// small steps of a frame; t clamped to 0..1.
+Quaternion Lerp(const Quaternion& from, const Quaternion& to, float t);
+
 // Turns from towards to by at most maxDegrees.
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 

@@ -114,6 +114,8 @@ TEST(RotationTest, SlerpTakesTheShortArcAndClamps) {
   EXPECT_TRUE(SameRotation(Slerp(from, to, 0.5f), Euler(0, 55, 0), 1e-3f));
   EXPECT_TRUE(SameRotation(Slerp(from, to, 2.0f), Euler(0, 100, 0), 1e-3f));
   EXPECT_TRUE(SameRotation(SlerpUnclamped(from, to, 2.0f), Euler(0, 190, 0), 1e-3f));
+  EXPECT_TRUE(SameRotation(Lerp(from, to, 0.5f), Euler(0, 55, 0), 1e-3f));
+  EXPECT_TRUE(SameRotation(Lerp(from, to, -1.0f), from, 1e-3f));
   EXPECT_NEAR(Angle(from, to), 90.0f, 1e-3f);
   EXPECT_TRUE(SameRotation(RotateTowards(from, to, 30.0f), Euler(0, 40, 0), 1e-3f));
   EXPECT_TRUE(SameRotation(RotateTowards(from, to, 300.0f), to, 0.0f));
