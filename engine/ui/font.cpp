@@ -1,0 +1,82 @@
+#define STB_TRUETYPE_IMPLEMENTATION
+#include "engine/ui/font.h"
+
+#include <fstream>
+
+#include <stb_truetype.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  const std::streamsize size = file ? static_cast<std::streamsize>(file.tellg()) : -1;
+  std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+  if (size <= 0 || !file.seekg(0) || !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    Debug::LogError("font: cannot read " + path);
+    return nullptr;
+  }
+  auto font = FromBytes(std::move(bytes), faceIndex);
+  if (!font) Debug::LogError("font: " + path + " holds no usable face " + std::to_string(faceIndex));
+  return font;
+}
+
+std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int faceIndex) {
+  if (bytes.empty()) return nullptr;
+  const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), faceIndex);
+  if (offset < 0) return nullptr;
+  std::unique_ptr<Font> font(new Font());
+  font->bytes_ = std::move(bytes);
+  font->info_ = std::make_unique<stbtt_fontinfo>();
+  if (!stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) return nullptr;
+  return font;
+}
+
+float Font::ScaleFor(int pixelSize) const {
+  return stbtt_ScaleForPixelHeight(info_.get(), static_cast<float>(pixelSize));
+}
+
+bool Font::HasGlyph(char32_t character) const {
+  return stbtt_FindGlyphIndex(info_.get(), static_cast<int>(character)) != 0;
+}
+
+VerticalMetrics Font::Metrics(int pixelSize) const {
+  int ascent = 0;
+  int descent = 0;
+  int lineGap = 0;
+  stbtt_GetFontVMetrics(info_.get(), &ascent, &descent, &lineGap);
+  const float scale = ScaleFor(pixelSize);
+  return {ascent * scale, descent * scale, lineGap * scale};
+}
+
+GlyphBitmap Font::Rasterize(char32_t character, int pixelSize) const {
+  const float scale = ScaleFor(pixelSize);
+  const int glyph = stbtt_FindGlyphIndex(info_.get(), static_cast<int>(character));
+  GlyphBitmap bitmap;
+  int advance = 0;
+  int leftBearing = 0;
+  stbtt_GetGlyphHMetrics(info_.get(), glyph, &advance, &leftBearing);
+  bitmap.advance = advance * scale;
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+  stbtt_GetGlyphBitmapBox(info_.get(), glyph, scale, scale, &x0, &y0, &x1, &y1);
+  bitmap.xOffset = x0;
+  bitmap.yOffset = y0;
+  bitmap.width = x1 > x0 ? x1 - x0 : 0;
+  bitmap.height = y1 > y0 ? y1 - y0 : 0;
+  if (bitmap.width == 0 || bitmap.height == 0) {
+    bitmap.width = bitmap.height = 0;
+    return bitmap;
+  }
+  bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+  stbtt_MakeGlyphBitmap(info_.get(), bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width, scale, scale,
+                        glyph);
+  return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/ui/ui_renderer.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace engine {
+namespace {
+
+// White texels whose alpha is the atlas's coverage, so text takes its colour from the tint.
+std::vector<std::uint8_t> WhiteWithCoverage(const FontAtlas& atlas) {
+  std::vector<std::uint8_t> rgba(atlas.coverage().size() * 4, 255);
+  for (std::size_t i = 0; i < atlas.coverage().size(); ++i) rgba[i * 4 + 3] = atlas.coverage()[i];
+  return rgba;
+}
+
+// Where copies of a text go to draw its effect, in layout units.
+int EffectOffsets(const UiText& text, std::array<glm::vec2, 8>& offsets) {
+  if (text.effect == TextEffect::Shadow) {
+    offsets[0] = text.effectDistance;
+    return 1;
+  }
+  if (text.effect != TextEffect::Outline) return 0;
+  const float d = std::abs(text.effectDistance.x);
+  offsets = {glm::vec2{-d, -d}, {0.0f, -d}, {d, -d}, {-d, 0.0f}, {d, 0.0f}, {-d, d}, {0.0f, d}, {d, d}};
+  return 8;
+}
+
+}  // namespace
+
+const Texture* UiRenderer::AtlasTexture(FontAtlas& atlas) {
+  AtlasTextureEntry* entry = nullptr;
+  for (AtlasTextureEntry& existing : atlasTextures_)
+    if (existing.atlas == &atlas) entry = &existing;
+  if (!entry) entry = &atlasTextures_.emplace_back(AtlasTextureEntry{&atlas, nullptr});
+  const bool resized =
+      !entry->texture || entry->texture->width() != atlas.width() || entry->texture->height() != atlas.height();
+  if (resized) {
+    entry->texture = std::make_unique<Texture>(atlas.width(), atlas.height(), WhiteWithCoverage(atlas),
+                                               TextureOptions{TextureFilter::Linear, TextureWrap::Clamp, false});
+  } else if (atlas.dirty()) {
+    entry->texture->SetPixels(WhiteWithCoverage(atlas));
+  }
+  atlas.ClearDirty();
+  return entry->texture.get();
+}
+
+const std::vector<SpriteItem>& UiRenderer::Build(World& world, glm::ivec2 screenSize) {
+  sprites_.clear();
+  tree_.Collect(world, glm::vec2(screenSize));
+  // Lay every text out before drawing any, so that an atlas that grows for a later text
+  // has settled before texture coordinates are read.
+  for (const UiElement& element : tree_.elements())
+    if (element.text) element.text->Layout(element.frame, element.canvas->scaleFactor());
+  const float screenHeight = static_cast<float>(screenSize.y);
+  for (const UiElement& element : tree_.elements()) {
+    if (element.image) AddImage(element, screenHeight);
+    if (element.text) AddText(element, screenHeight);
+  }
+  return sprites_;
+}
+
+void UiRenderer::Draw(World& world, Renderer& renderer, glm::ivec2 screenSize) {
+  renderer.DrawSprites(Build(world, screenSize));
+}
+
+void UiRenderer::AddImage(const UiElement& element, float screenHeight) {
+  const UiImage& image = *element.image;
+  const ImageQuad quad = image.ComputeQuad(element.frame);
+  glm::vec4 color = image.drawColor();
+  color.a *= element.group.alpha;
+  AddQuad(element.frame, quad.min, quad.max, image.texture, quad.uvRect, color, screenHeight);
+}
+
+void UiRenderer::AddText(const UiElement& element, float screenHeight) {
+  UiText& text = *element.text;
+  FontAtlas* atlas = text.atlas();
+  if (!atlas) return;
+  const Texture* texture = AtlasTexture(*atlas);
+  const glm::vec2 atlasSize(static_cast<float>(atlas->width()), static_cast<float>(atlas->height()));
+  const std::vector<PlacedGlyph>& glyphs = text.Layout(element.frame, element.canvas->scaleFactor());
+  std::array<glm::vec2, 8> offsets{};
+  const int copies = EffectOffsets(text, offsets);
+  const glm::vec2 origin = element.frame.min;
+  auto addGlyphs = [&](glm::vec2 shift, glm::vec4 color) {
+    color.a *= element.group.alpha;
+    for (const PlacedGlyph& placed : glyphs) {
+      const glm::vec2 low = glm::vec2(placed.glyph->position) / atlasSize;
+      const glm::vec2 high = glm::vec2(placed.glyph->position + placed.glyph->size) / atlasSize;
+      AddQuad(element.frame, origin + placed.min + shift, origin + placed.max + shift, texture,
+              {low.x, low.y, high.x, high.y}, color, screenHeight);
+    }
+  };
+  for (int i = 0; i < copies; ++i) addGlyphs(offsets[static_cast<std::size_t>(i)], text.effectColor);
+  addGlyphs({0.0f, 0.0f}, text.color);
+}
+
+void UiRenderer::AddQuad(const UiFrame& frame, glm::vec2 min, glm::vec2 max, const Texture* texture,
+                         glm::vec4 uvRect, glm::vec4 color, float screenHeight) {
+  const glm::vec2 size = (max - min) * frame.screenScale();
+  if (size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f) return;
+  const glm::vec2 centre = frame.ToScreen((min + max) * 0.5f);
+  SpriteItem sprite;
+  sprite.texture = texture;
+  sprite.position = {centre.x, screenHeight - centre.y};
+  sprite.size = size;
+  sprite.pivot = {0.5f, 0.5f};
+  // Layout turns count counter-clockwise; the sprite pass counts clockwise.
+  sprite.rotation = -frame.screenRotation();
+  sprite.uvRect = uvRect;
+  sprite.color = color;
+  sprites_.push_back(sprite);
+}
+
+}  // namespace engine

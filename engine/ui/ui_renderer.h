@@ -1,0 +1,46 @@
+// Turns the world's interface into the renderer's screen-space sprites, in draw order, and
+// keeps a texture for each glyph atlas up to date with what the atlas holds.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/sprite_pass.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_tree.h"
+
+namespace engine {
+
+class FontAtlas;
+class Renderer;
+class World;
+
+class UiRenderer {
+ public:
+  // The interface's sprites for a screen of `screenSize` pixels: images, then for each
+  // text its shadow or outline and its characters. Colours carry the alpha groups' alpha.
+  const std::vector<SpriteItem>& Build(World& world, glm::ivec2 screenSize);
+  // Builds and draws over whatever the renderer drew last.
+  void Draw(World& world, Renderer& renderer, glm::ivec2 screenSize);
+  // The texture showing `atlas`, refreshed when the atlas changed.
+  const Texture* AtlasTexture(FontAtlas& atlas);
+  const UiTree& tree() const { return tree_; }
+
+ private:
+  struct AtlasTextureEntry {
+    const FontAtlas* atlas;
+    std::unique_ptr<Texture> texture;
+  };
+  void AddImage(const UiElement& element, float screenHeight);
+  void AddText(const UiElement& element, float screenHeight);
+  void AddQuad(const UiFrame& frame, glm::vec2 min, glm::vec2 max, const Texture* texture, glm::vec4 uvRect,
+               glm::vec4 color, float screenHeight);
+
+  UiTree tree_;
+  std::vector<SpriteItem> sprites_;
+  std::vector<AtlasTextureEntry> atlasTextures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/ui/ui_tree.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+
+namespace engine {
+namespace {
+
+bool IsRootCanvas(const GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  return !parent || !parent->gameObject()->GetComponentInParent<Canvas>();
+}
+
+// Stable by construction order, without the scratch buffer a library stable sort may take.
+void SortBySortOrder(std::vector<Canvas*>& canvases) {
+  for (std::size_t i = 1; i < canvases.size(); ++i) {
+    Canvas* moving = canvases[i];
+    std::size_t j = i;
+    for (; j > 0 && canvases[j - 1]->sortOrder > moving->sortOrder; --j) canvases[j] = canvases[j - 1];
+    canvases[j] = moving;
+  }
+}
+
+}  // namespace
+
+bool IsRaycastTarget(const UiElement& element) {
+  if (!element.group.blocksRaycasts) return false;
+  if (element.image) return element.image->raycastTarget;
+  return element.text && element.text->raycastTarget;
+}
+
+void UiTree::Collect(World& world, glm::vec2 screenSize) {
+  canvases_.clear();
+  elements_.clear();
+  for (const auto& object : world.objects()) {
+    if (object->destroyed() || !object->activeInHierarchy()) continue;
+    Canvas* canvas = object->GetComponent<Canvas>();
+    if (canvas && canvas->isActiveAndEnabled() && IsRootCanvas(*object)) canvases_.push_back(canvas);
+  }
+  SortBySortOrder(canvases_);
+  for (Canvas* canvas : canvases_) {
+    if (screenSize.x > 0.0f && screenSize.y > 0.0f) canvas->SetScreenSize(screenSize);
+    GameObject& root = *canvas->gameObject();
+    Visit(root, CanvasFrame(*canvas), ApplyGroup({}, root.GetComponent<AlphaGroup>()), *canvas);
+  }
+}
+
+void UiTree::Visit(GameObject& object, const UiFrame& frame, const GroupState& group, const Canvas& canvas) {
+  for (const auto& component : object.components()) {
+    if (!component->isActiveAndEnabled()) continue;
+    if (auto* image = dynamic_cast<UiImage*>(component.get())) {
+      elements_.push_back({&object, image, nullptr, frame, group, &canvas});
+    } else if (auto* text = dynamic_cast<UiText*>(component.get())) {
+      elements_.push_back({&object, nullptr, text, frame, group, &canvas});
+    }
+  }
+  for (Transform* childTransform : object.transform().children()) {
+    GameObject& child = *childTransform->gameObject();
+    if (child.destroyed() || !child.activeInHierarchy()) continue;
+    const UiRect* rect = child.GetComponent<UiRect>();
+    Visit(child, LayoutChild(frame, rect, child.transform()),
+          ApplyGroup(group, child.GetComponent<AlphaGroup>()), canvas);
+  }
+}
+
+const UiElement* UiTree::Raycast(glm::vec2 screenPoint) const {
+  for (auto element = elements_.rbegin(); element != elements_.rend(); ++element)
+    if (IsRaycastTarget(*element) && element->frame.Contains(screenPoint)) return &*element;
+  return nullptr;
+}
+
+}  // namespace engine

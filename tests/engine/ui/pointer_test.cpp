@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+#include "tests/engine/ui/ui_test_support.h"
+
+namespace engine {
+namespace {
+
+using testing::MakeCanvas;
+using testing::MakeRect;
+using testing::RectSetup;
+
+RectSetup At(glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+  return {anchor, anchor, pivot, position, size};
+}
+
+GameObject* MakeImage(World& world, GameObject* parent, const std::string& name, const RectSetup& setup,
+                      bool raycast = true) {
+  GameObject* object = MakeRect(world, parent, name, setup);
+  object->AddComponent<UiImage>()->raycastTarget = raycast;
+  return object;
+}
+
+// The scene the hit tests share; the comments give each element's screen pixels.
+struct HitScene {
+  World world;
+  HitScene() {
+    // Made first but sorted above the main canvas.
+    GameObject* overlay = MakeCanvas(world, {720, 1280}, 0, 1, "overlay");
+    MakeImage(world, overlay, "H", At({0.5f, 0.5f}, {0.5f, 0.5f}, {-100, 0}, {100, 100}));  // 210..310, 590..690
+    GameObject* canvas = MakeCanvas(world, {720, 1280});
+    MakeImage(world, canvas, "A", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300}));      // 210..510, 490..790
+    MakeImage(world, canvas, "B", At({0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {300, 300}));    // 310..610, 490..790
+    MakeImage(world, canvas, "I", At({0, 1}, {0, 1}, {0, 0}, {200, 200}));                  // 0..200, 1080..1280
+    MakeImage(world, canvas, "C", At({0, 1}, {0, 1}, {0, 0}, {300, 300}), false);           // 0..300, 980..1280
+    MakeImage(world, canvas, "D", At({0.5f, 0}, {0.5f, 0}, {0, 0}, {200, 200}))->SetActive(false);
+    MakeImage(world, canvas, "G", At({0, 0}, {0, 0}, {0, 0}, {200, 200}));                  // 0..200, 0..200
+    GameObject* group = MakeRect(world, canvas, "E", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+    group->AddComponent<AlphaGroup>()->blocksRaycasts = false;
+    MakeImage(world, group, "F", At({0, 0}, {0, 0}, {0, 0}, {200, 200}));
+  }
+};
+
+TEST(UiRaycast, FindsTheTopmostTargetUnderThePoint) {
+  HitScene scene;
+  UiTree tree;
+  tree.Collect(scene.world, {720, 1280});
+  const struct {
+    glm::vec2 point;
+    const char* expected;  // "" for nothing
+  } cases[] = {
+      {{250, 520}, "A"},  // only A
+      {{400, 640}, "B"},  // A and B overlap: the later sibling is on top
+      {{560, 640}, "B"},
+      {{260, 640}, "H"},  // the higher sort order wins over hierarchy order
+      {{100, 1200}, "I"}, // C covers it but does not take the pointer
+      {{250, 1000}, ""},  // only C there
+      {{360, 100}, ""},   // D is inactive
+      {{100, 100}, "G"},  // F is in a group that lets the pointer through
+      {{700, 1000}, ""},
+  };
+  for (const auto& c : cases) {
+    const UiElement* hit = tree.Raycast(c.point);
+    EXPECT_EQ(hit ? hit->object->name() : std::string(), c.expected) << c.point.x << ", " << c.point.y;
+  }
+}
+
+TEST(UiRaycast, FollowsTheTurnOfTheRect) {
+  World world;
+  GameObject* canvas = MakeCanvas(world, {720, 1280});
+  GameObject* bar = MakeImage(world, canvas, "bar", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40}));
+  bar->transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  UiTree tree;
+  tree.Collect(world, {720, 1280});
+  EXPECT_NE(tree.Raycast({360, 800}), nullptr);
+  EXPECT_EQ(tree.Raycast({500, 640}), nullptr);
+}
+
+// Notes every pointer hook it receives.
+struct PointerLog : Behaviour<PointerLog> {
+  std::vector<std::string>* journal = nullptr;
+  void Note(const char* what) { journal->push_back(gameObject()->name() + "." + what); }
+  void OnPointerDown(const PointerEvent&) override { Note("down"); }
+  void OnPointerUp(const PointerEvent&) override { Note("up"); }
+  void OnPointerClick(const PointerEvent&) override { Note("click"); }
+  void OnDrag(const PointerEvent&) override { Note("drag"); }
+};
+
+struct PointerRouting : ::testing::Test {
+  World world;
+  Input* input = nullptr;
+  UiEventSystem* events = nullptr;
+  GameObject* canvas = nullptr;
+  std::vector<std::string> journal;
+
+  void SetUp() override {
+    input = &world.AddSystem(std::make_unique<InputSystem>())->input;
+    input->SetScreenSize(720, 1280);
+    events = world.AddSystem(std::make_unique<UiEventSystem>(world));
+    events->SetInput(input);
+    canvas = MakeCanvas(world, {720, 1280});
+  }
+  GameObject* Logged(GameObject* object) {
+    object->AddComponent<PointerLog>()->journal = &journal;
+    return object;
+  }
+  void Down(glm::vec2 p) { input->PushTouchDown(1, p), world.Frame(1.0f / 60); }
+  void Move(glm::vec2 p) { input->PushTouchMove(1, p), world.Frame(1.0f / 60); }
+  void Up(glm::vec2 p) { input->PushTouchUp(1, p), world.Frame(1.0f / 60); }
+};
+
+TEST_F(PointerRouting, ClickNeedsDownAndUpOnTheSameElement) {
+  Logged(MakeImage(world, canvas, "left", At({0.5f, 0.5f}, {0.5f, 0.5f}, {-150, 0}, {200, 200})));
+  Logged(MakeImage(world, canvas, "right", At({0.5f, 0.5f}, {0.5f, 0.5f}, {150, 0}, {200, 200})));
+  Down({210, 640});
+  Up({210, 650});
+  Down({210, 640});
+  Move({510, 640});
+  Up({510, 640});
+  const std::vector<std::string> expected = {"left.down", "left.up", "left.click", "left.down", "left.drag", "left.up"};
+  EXPECT_EQ(journal, expected);
+}
+
+TEST_F(PointerRouting, PressOnAVisualChildReachesTheButtonAbove) {
+  GameObject* button = Logged(MakeImage(world, canvas, "button", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100})));
+  GameObject* label = MakeRect(world, button, "label", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  label->AddComponent<UiText>()->raycastTarget = true;
+  Down({360, 640});
+  Up({360, 640});
+  const std::vector<std::string> expected = {"button.down", "button.up", "button.click"};
+  EXPECT_EQ(journal, expected);
+}
+
+TEST_F(PointerRouting, ReportsPointersTheInterfaceTookAndHandsTheRestToTheWorldPicker) {
+  MakeImage(world, canvas, "pause", At({1, 1}, {1, 1}, {0, 0}, {100, 100}));
+  GameObject* car = Logged(world.CreateGameObject("car"));
+  std::vector<glm::vec2> picked;
+  events->SetWorldPicker([&](glm::vec2 point) {
+    picked.push_back(point);
+    return point.y < 640 ? car : nullptr;
+  });
+
+  Down({680, 1240});
+  EXPECT_TRUE(events->IsPointerOverUi());
+  EXPECT_TRUE(events->IsPointerOverUi(1));
+  EXPECT_TRUE(picked.empty());
+  Up({680, 1240});
+  EXPECT_TRUE(events->pointerTakenByUi()) << "still taken in the frame it comes up";
+  world.Frame(1.0f / 60);
+  EXPECT_FALSE(events->IsPointerOverUi());
+
+  Down({300, 200});
+  EXPECT_FALSE(events->IsPointerOverUi());
+  Up({300, 210});
+  const std::vector<std::string> expected = {"car.down", "car.up", "car.click"};
+  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(picked.size(), 2u);
+}
+
+TEST_F(PointerRouting, ButtonTintsByStateAndIgnoresClicksWhenLocked) {
+  GameObject* object = MakeImage(world, canvas, "go", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}));
+  auto* button = object->AddComponent<UiButton>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  const UiImage* image = object->GetComponent<UiImage>();
+
+  Down({360, 640});
+  EXPECT_TRUE(button->isPressed());
+  EXPECT_EQ(image->stateTint, button->pressedColor);
+  Move({700, 100});
+  EXPECT_FALSE(button->isPressed()) << "sliding off lets go";
+  Move({360, 640});
+  Up({360, 640});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(image->stateTint, button->normalColor);
+
+  object->AddComponent<AlphaGroup>()->interactable = false;
+  Down({360, 640});
+  Up({360, 640});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(image->stateTint, button->disabledColor);
+}
+
+struct Owner : Behaviour<Owner> {};
+
+TEST_F(PointerRouting, ListenerOfADestroyedComponentIsNeverCalled) {
+  GameObject* object = MakeImage(world, canvas, "go", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}));
+  auto* button = object->AddComponent<UiButton>();
+  GameObject* panel = world.CreateGameObject("panel");
+  Owner* owner = panel->AddComponent<Owner>();
+  int ownedCalls = 0;
+  int plainCalls = 0;
+  button->onClick.AddListener(owner, [&] { ++ownedCalls; });
+  button->onClick.AddListener([&] { ++plainCalls; });
+  Down({360, 640});
+  Up({360, 640});
+  world.Destroy(panel);
+  world.Frame(1.0f / 60);
+  Down({360, 640});
+  Up({360, 640});
+  EXPECT_EQ(ownedCalls, 1);
+  EXPECT_EQ(plainCalls, 2);
+  EXPECT_EQ(button->onClick.listenerCount(), 1u);
+}
+
+TEST(UiEventList, ListenersAddedOrRemovedDuringInvokeWaitOrStop) {
+  UiEvent event;
+  std::vector<int> calls;
+  int second = 0;
+  event.AddListener([&] {
+    calls.push_back(1);
+    event.RemoveListener(second);
+    event.AddListener([&] { calls.push_back(3); });
+  });
+  second = event.AddListener([&] { calls.push_back(2); });
+  event.Invoke();
+  EXPECT_EQ(calls, std::vector<int>{1});
+  calls.clear();
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+}  // namespace
+}  // namespace engine
