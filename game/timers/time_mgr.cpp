@@ -1,0 +1,179 @@
+#include "game/timers/time_mgr.h"
+
+#include <algorithm>
+#include <exception>
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace {
+
+// Room for a busy race before any list has to grow.
+constexpr std::size_t kReservedTimers = 256;
+
+struct TimerLists {
+  std::vector<ArtFunCtionTimer*> timers;
+  std::vector<ArtFunCtionTimer*> removeTimers;
+  // Timers that have left the list but may still be running a handler, or still be named
+  // in removeTimers: freed or recycled only once that can no longer matter.
+  std::vector<ArtFunCtionTimer*> retired;
+  std::vector<std::unique_ptr<ArtFunCtionTimer>> pool;   // every base timer Wait has made
+  std::vector<ArtFunCtionTimer*> idle;                   // the pool's timers not in use
+  std::vector<std::unique_ptr<ArtFunCtionTimer>> owned;  // derived timers made by Start
+  bool ticking = false;
+  bool passEnded = false;
+  bool recycling = false;
+
+  // Every list a timer can be moved to holds all timers, so that moving never allocates.
+  void ReserveForEveryTimer() {
+    const std::size_t total = std::max(pool.size() + owned.size(), kReservedTimers);
+    for (auto* list : {&timers, &removeTimers, &retired, &idle})
+      if (list->capacity() < total) list->reserve(total);
+  }
+};
+
+TimerLists lists;
+
+}  // namespace
+
+const std::vector<ArtFunCtionTimer*>& TimeMgr::Timers = lists.timers;
+const std::vector<ArtFunCtionTimer*>& TimeMgr::RemoveTimers = lists.removeTimers;
+
+void TimeMgr::Wait(float fTime, ArtFunCtionTimer::EventHandler DoSomething) {
+  ArtFunCtionTimer* timer = TakeFromPool();
+  timer->Restart(fTime);
+  timer->Event = std::move(DoSomething);
+}
+
+ArtFunCtionTimer* TimeMgr::TakeFromPool() {
+  if (lists.idle.empty()) return MakePooled();
+  ArtFunCtionTimer* timer = lists.idle.back();
+  lists.idle.pop_back();
+  return timer;
+}
+
+void TimeMgr::Adopt(std::unique_ptr<ArtFunCtionTimer> timer) {
+  timer->keeper_ = ArtFunCtionTimer::Keeper::Manager;
+  ArtFunCtionTimer* adopted = timer.get();
+  lists.owned.push_back(std::move(timer));
+  lists.ReserveForEveryTimer();
+  if (adopted->registrations_ == 0) Release(adopted);
+}
+
+void TimeMgr::Reserve(std::size_t timers) {
+  if (lists.pool.capacity() < timers) lists.pool.reserve(timers);
+  while (lists.pool.size() < timers) lists.idle.push_back(MakePooled());
+}
+
+ArtFunCtionTimer* TimeMgr::MakePooled() {
+  lists.pool.push_back(std::unique_ptr<ArtFunCtionTimer>(new ArtFunCtionTimer(ArtFunCtionTimer::Unregistered{})));
+  lists.pool.back()->keeper_ = ArtFunCtionTimer::Keeper::Pool;
+  lists.ReserveForEveryTimer();
+  return lists.pool.back().get();
+}
+
+void TimeMgr::AddTimer(ArtFunCtionTimer* SomeTimer) {
+  if (!SomeTimer) return;
+  if (lists.timers.capacity() == 0) lists.ReserveForEveryTimer();
+  lists.timers.push_back(SomeTimer);
+  ++SomeTimer->registrations_;
+}
+
+void TimeMgr::RemoveTimer(ArtFunCtionTimer* SomeTimer) {
+  if (SomeTimer) lists.removeTimers.push_back(SomeTimer);
+}
+
+void TimeMgr::GoUpdate(float DeltaTime) {
+  if (lists.ticking) return;
+  lists.ticking = true;
+  lists.passEnded = false;
+  // The length is read again before every step: timers made by handlers join this pass.
+  for (std::size_t i = 0; i < lists.timers.size() && !lists.passEnded; ++i) {
+    ArtFunCtionTimer* timer = lists.timers[i];
+    if (!timer) continue;
+    try {
+      timer->GoUpdate(DeltaTime);
+    } catch (const std::exception& failure) {
+      Fail(timer, failure.what());
+    } catch (...) {
+      Fail(timer, "unknown error");
+    }
+  }
+  for (ArtFunCtionTimer* timer : lists.removeTimers)
+    if (timer) Unregister(timer);
+  lists.removeTimers.clear();
+  std::erase(lists.timers, nullptr);
+  lists.ticking = false;
+  Recycle();
+}
+
+void TimeMgr::RemoveAll() {
+  for (ArtFunCtionTimer* timer : lists.timers) {
+    if (timer && --timer->registrations_ == 0) Release(timer);
+  }
+  lists.timers.clear();
+  if (lists.ticking) {
+    lists.passEnded = true;
+  } else if (lists.removeTimers.empty()) {
+    // Nothing still names the dropped timers, so they can be reused at once.
+    Recycle();
+  }
+}
+
+std::size_t TimeMgr::Count() { return lists.timers.size(); }
+
+std::size_t TimeMgr::PoolSize() { return lists.pool.size(); }
+
+void TimeMgr::Fail(ArtFunCtionTimer* timer, const char* reason) {
+  timer->isTicking = false;
+  engine::Debug::LogError(std::string("TimeMgr: a delayed call failed: ") + reason);
+  RemoveTimer(timer);
+}
+
+void TimeMgr::Unregister(ArtFunCtionTimer* timer) {
+  auto it = std::find(lists.timers.begin(), lists.timers.end(), timer);
+  if (it == lists.timers.end()) return;
+  lists.timers.erase(it);
+  if (--timer->registrations_ == 0) Release(timer);
+}
+
+void TimeMgr::Release(ArtFunCtionTimer* timer) {
+  if (timer->keeper_ == ArtFunCtionTimer::Keeper::Caller || timer->retired_) return;
+  timer->retired_ = true;
+  lists.retired.push_back(timer);
+}
+
+void TimeMgr::Recycle() {
+  // Freeing a timer runs destructors of its handler's captures, which may use the lists:
+  // walk by index, read the length again each step, and never recycle twice over.
+  if (lists.recycling) return;
+  lists.recycling = true;
+  for (std::size_t i = 0; i < lists.retired.size(); ++i) {
+    ArtFunCtionTimer* timer = lists.retired[i];
+    timer->retired_ = false;
+    if (timer->registrations_ > 0) continue;  // registered again meanwhile: still in use
+    if (timer->keeper_ == ArtFunCtionTimer::Keeper::Pool) {
+      timer->Event = nullptr;
+      lists.idle.push_back(timer);
+    } else {
+      auto owner = std::find_if(lists.owned.begin(), lists.owned.end(),
+                                [timer](const auto& owned) { return owned.get() == timer; });
+      std::unique_ptr<ArtFunCtionTimer> freed = std::move(*owner);
+      lists.owned.erase(owner);
+    }
+  }
+  lists.retired.clear();
+  lists.recycling = false;
+}
+
+void TimeMgr::Forget(ArtFunCtionTimer* timer) {
+  // During a tick the walk's indices must stay valid: leave a gap that the tick sweeps.
+  if (lists.ticking) {
+    std::replace(lists.timers.begin(), lists.timers.end(), timer, static_cast<ArtFunCtionTimer*>(nullptr));
+    std::replace(lists.removeTimers.begin(), lists.removeTimers.end(), timer, static_cast<ArtFunCtionTimer*>(nullptr));
+  } else {
+    std::erase(lists.timers, timer);
+    std::erase(lists.removeTimers, timer);
+  }
+}
