@@ -79,7 +79,7 @@ RaceScene::RaceScene() {
   BuildScenery();
   BuildCars();
   BuildSprites();
-  frameItems_.reserve(scenery_.size() + cars_.size() + 8);
+  frameItems_.reserve(scenery_.size() + cars_.size());
 }
 
 void RaceScene::BuildScenery() {
@@ -121,6 +121,7 @@ void RaceScene::BuildScenery() {
     }
   }
   batch_ = StaticBatch::Build(scenery_);
+  cellBatch_ = StaticBatch::Build(scenery_, 40.0f);
   for (auto* material : {road.release(), ground.release(), trees.release(), signs.release()}) {
     materials_.emplace_back(material);
   }
@@ -151,17 +152,16 @@ void RaceScene::BuildSprites() {
   }
 }
 
-void RaceScene::RenderFrame(Renderer& renderer, int frame, bool batched) {
+void RaceScene::RenderFrame(Renderer& renderer, int frame, SceneryMode mode) {
   float time = static_cast<float>(frame) / 60.0f;
   float progress = std::fmod(time * 20.0f, kRoadLength - 60.0f);
   camera_.position = {0, 4, progress - 8};
   camera_.rotation = glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0));
   frameItems_.clear();
-  if (batched) {
-    frameItems_.insert(frameItems_.end(), batch_.items().begin(), batch_.items().end());
-  } else {
-    frameItems_.insert(frameItems_.end(), scenery_.begin(), scenery_.end());
-  }
+  std::span<const DrawItem> scenery = mode == SceneryMode::Separate ? std::span<const DrawItem>(scenery_)
+                                      : mode == SceneryMode::Batched  ? batch_.items()
+                                                                      : cellBatch_.items();
+  frameItems_.insert(frameItems_.end(), scenery.begin(), scenery.end());
   for (std::size_t i = 0; i < cars_.size(); ++i) {
     float lane = (static_cast<float>(i % 3) - 1.0f) * 3.0f;
     float ahead = progress + 6.0f + 5.0f * static_cast<float>(i) + std::sin(time + static_cast<float>(i));

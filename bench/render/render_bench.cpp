@@ -33,7 +33,7 @@ Setup& SharedSetup() {
   return setup;
 }
 
-void RaceFrame(benchmark::State& state, bool batched) {
+void RaceFrame(benchmark::State& state, SceneryMode mode) {
   Setup& setup = SharedSetup();
   if (!setup.renderer) {
     state.SkipWithError(setup.error.empty() ? "the renderer cannot start" : setup.error.c_str());
@@ -42,7 +42,7 @@ void RaceFrame(benchmark::State& state, bool batched) {
   setup.context->MakeCurrent();
   int frame = 0;
   for (auto _ : state) {
-    setup.scene->RenderFrame(*setup.renderer, frame++, batched);
+    setup.scene->RenderFrame(*setup.renderer, frame++, mode);
     setup.context->Present();  // waits until the frame is really drawn
   }
   const RenderStats& stats = setup.renderer->stats();
@@ -53,11 +53,15 @@ void RaceFrame(benchmark::State& state, bool batched) {
       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_RaceFrameBatched(benchmark::State& state) { RaceFrame(state, true); }
-void BM_RaceFrameUnbatched(benchmark::State& state) { RaceFrame(state, false); }
+void BM_RaceFrameBatched(benchmark::State& state) { RaceFrame(state, SceneryMode::Batched); }
+void BM_RaceFrameBatchedInCells(benchmark::State& state) {
+  RaceFrame(state, SceneryMode::BatchedInCells);
+}
+void BM_RaceFrameSeparate(benchmark::State& state) { RaceFrame(state, SceneryMode::Separate); }
 
 BENCHMARK(BM_RaceFrameBatched)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_RaceFrameUnbatched)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RaceFrameBatchedInCells)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_RaceFrameSeparate)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 }  // namespace engine::bench

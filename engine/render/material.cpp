@@ -1,8 +1,5 @@
 #include "engine/render/material.h"
 
-#include "engine/render/shader.h"
-#include "engine/render/texture.h"
-
 namespace engine {
 
 Material::Material(ShaderKind kind)

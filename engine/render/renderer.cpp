@@ -71,10 +71,6 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
 Renderer::~Renderer() = default;
 
-const Shader& Renderer::BuiltinShader(ShaderKind kind) const {
-  return *builtins_[static_cast<std::size_t>(kind == ShaderKind::Custom ? ShaderKind::UnlitColor : kind)];
-}
-
 const Shader* Renderer::ShaderFor(const Material& material) const {
   if (material.kind() == ShaderKind::Custom) return material.customShader();
   return builtins_[static_cast<std::size_t>(material.kind())].get();
@@ -106,8 +102,11 @@ void Renderer::CollectItems(const CameraData& camera, std::span<const DrawItem> 
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
     return a.distance < b.distance;
   });
-  std::stable_sort(transparent_.begin(), transparent_.end(),
-                   [](const QueueEntry& a, const QueueEntry& b) { return a.distance > b.distance; });
+  // Ties keep the order given (items sit in one array); std::stable_sort would allocate.
+  std::sort(transparent_.begin(), transparent_.end(), [](const QueueEntry& a, const QueueEntry& b) {
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.item < b.item;
+  });
 }
 
 void Renderer::UseShader(const Shader& shader, FrameState& state) {

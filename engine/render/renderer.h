@@ -64,8 +64,6 @@ class Renderer {
   void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
 
   const RenderStats& stats() const { return stats_; }
-  // The shader a built-in kind draws with (for tests and effects that copy its uniforms).
-  const Shader& BuiltinShader(ShaderKind kind) const;
 
  private:
   struct QueueEntry {

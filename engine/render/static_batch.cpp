@@ -23,23 +23,34 @@ void AppendInWorld(Mesh& target, const DrawItem& item) {
 
 }  // namespace
 
-StaticBatch StaticBatch::Build(std::span<const DrawItem> items) {
+StaticBatch StaticBatch::Build(std::span<const DrawItem> items, float cellSize) {
+  struct Group {
+    const Material* material;
+    glm::ivec2 cell;
+  };
   StaticBatch batch;
-  std::vector<const Material*> materials;
+  std::vector<Group> groups;
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr) continue;
+    glm::ivec2 cell(0);
+    if (cellSize > 0.0f) {
+      glm::vec3 centre = TransformBounds(item.mesh->bounds(), item.model).Center();
+      cell = glm::ivec2(glm::floor(glm::vec2(centre.x, centre.z) / cellSize));
+    }
     std::size_t slot = 0;
-    while (slot < materials.size() && materials[slot] != item.material) ++slot;
-    if (slot == materials.size()) {
-      materials.push_back(item.material);
+    while (slot < groups.size() && (groups[slot].material != item.material || groups[slot].cell != cell)) {
+      ++slot;
+    }
+    if (slot == groups.size()) {
+      groups.push_back({item.material, cell});
       batch.meshes_.push_back(std::make_unique<Mesh>());
       batch.meshes_.back()->name = "static batch of " + item.material->name;
     }
     AppendInWorld(*batch.meshes_[slot], item);
   }
-  for (std::size_t slot = 0; slot < materials.size(); ++slot) {
+  for (std::size_t slot = 0; slot < groups.size(); ++slot) {
     batch.meshes_[slot]->RecalculateBounds();
-    batch.items_.push_back({batch.meshes_[slot].get(), materials[slot], glm::mat4(1.0f), glm::vec4(1.0f)});
+    batch.items_.push_back({batch.meshes_[slot].get(), groups[slot].material, glm::mat4(1.0f), glm::vec4(1.0f)});
   }
   return batch;
 }

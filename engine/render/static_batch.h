@@ -13,11 +13,13 @@ namespace engine {
 
 class StaticBatch {
  public:
-  // Items keep their draw order within a material; each item's tint is baked into the
-  // vertex colours. The materials must outlive the batch.
-  static StaticBatch Build(std::span<const DrawItem> items);
+  // Items keep their order within a merged mesh; each item's tint is baked into the vertex
+  // colours. With a positive `cellSize` the ground (x, z) is cut into square cells of that
+  // size and each cell gets its own meshes, so the parts of a long track out of view are
+  // still culled. The materials must outlive the batch.
+  static StaticBatch Build(std::span<const DrawItem> items, float cellSize = 0.0f);
 
-  // One item per material, drawn with an identity matrix.
+  // One item per material (and cell), drawn with an identity matrix.
   std::span<const DrawItem> items() const { return items_; }
 
  private:

@@ -136,6 +136,17 @@ TEST_F(RenderTest, TransparentItemsBlendOverOpaqueOnes) {
   EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, 0x800080FF, 1));
 }
 
+TEST_F(RenderTest, TransparentItemsAreDrawnBackToFrontWhateverTheGivenOrder) {
+  Mesh quad = MakeQuad();
+  Material red(ShaderKind::UnlitTextured);
+  red.SetColor("_Color", {1, 0, 0, 0.5f});
+  Material green(ShaderKind::UnlitTextured);
+  green.SetColor("_Color", {0, 1, 0, 0.5f});
+  // Near red over far green over black: red keeps half, green a quarter.
+  DrawItem items[] = {{&quad, &red, Translation({0, 0, -1})}, {&quad, &green, Translation({0, 0, 1})}};
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, 0x804000FF, 1));
+}
+
 TEST_F(RenderTest, SkyFillsOnlyWhatNothingCovers) {
   Mesh quad = MakeQuad();
   Material red = MakeUnlit({1, 0, 0, 1});
@@ -203,6 +214,21 @@ TEST_F(RenderTest, StaticBatchGivesTheSameImageWithFewerDrawCalls) {
     for (int x = 0; x < kSize; ++x) differing += PixelNear(separate, x, y, PixelAt(batched, x, y)) ? 0 : 1;
   }
   EXPECT_LE(differing, kSize * kSize / 100);
+}
+
+TEST_F(RenderTest, StaticBatchCutIntoCellsStillCullsWhatIsOutOfView) {
+  Mesh box = MakeBox();
+  Material red = MakeUnlit({1, 0, 0, 1});
+  std::vector<DrawItem> items;
+  for (float z : {1.0f, 2.0f, -25.0f, -26.0f}) items.push_back({&box, &red, Translation({0, 0, z})});
+  StaticBatch whole = StaticBatch::Build(items);
+  StaticBatch cut = StaticBatch::Build(items, 10.0f);
+  ASSERT_EQ(whole.items().size(), 1u);
+  ASSERT_EQ(cut.items().size(), 2u);
+  Image image = Draw(MakeCamera(), cut.items());
+  EXPECT_EQ(renderer_->stats().drawCalls, 1);
+  EXPECT_EQ(renderer_->stats().culled, 1);
+  EXPECT_TRUE(PixelNear(image, 32, 32, kRed, 0));
 }
 
 TEST_F(RenderTest, CustomShaderReadsPropertiesByName) {
