@@ -3,13 +3,17 @@
 #include <memory>
 
 #include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/platform/sdk_system.h"
+#include "engine/tween/tween_system.h"
 
 namespace engine {
 
 void InstallStandardSystems(World& world) {
   world.AddSystem(std::make_unique<SdkSystem>());
   world.AddSystem(std::make_unique<InputSystem>());
+  world.AddSystem(std::make_unique<PhysicsSystem>());
+  world.AddSystem(std::make_unique<TweenSystem>());
 }
 
 }  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
+
+namespace engine {
+namespace {
+PhysicsSystem* SystemOf(const Component& component) {
+  return component.gameObject() ? component.gameObject()->world().GetSystem<PhysicsSystem>() : nullptr;
+}
+}  // namespace
+
+Rigidbody* Collider::attachedRigidbody() const {
+  Rigidbody* body = gameObject()->GetComponentInParent<Rigidbody>();
+  return body && body->isActiveAndEnabled() ? body : nullptr;
+}
+
+void Collider::OnEnable() {
+  if (PhysicsSystem* system = SystemOf(*this)) system->Register(this);
+}
+
+void Collider::OnDisable() {
+  if (PhysicsSystem* system = SystemOf(*this)) system->Unregister(this);
+}
+
+Vector3 Rigidbody::velocity() const {
+  if (PhysicsSystem* system = SystemOf(*this))
+    if (auto v = system->world().GetBodyVelocity(id_)) return *v;
+  return pendingVelocity_;
+}
+
+void Rigidbody::SetVelocity(const Vector3& velocity) {
+  pendingVelocity_ = velocity;
+  if (PhysicsSystem* system = SystemOf(*this)) system->world().SetBodyVelocity(id_, velocity);
+}
+
+void Rigidbody::OnEnable() {
+  if (PhysicsSystem* system = SystemOf(*this)) system->Register(this);
+}
+
+void Rigidbody::OnDisable() {
+  if (PhysicsSystem* system = SystemOf(*this)) system->Unregister(this);
+}
+
+}  // namespace engine

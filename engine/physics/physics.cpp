@@ -1,0 +1,74 @@
+#include "engine/physics/physics.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_system.h"
+
+namespace engine {
+namespace {
+
+PhysicsSystem* CurrentPhysics() {
+  World* world = World::Current();
+  PhysicsSystem* system = world ? world->GetSystem<PhysicsSystem>() : nullptr;
+  if (system) system->SyncOncePerFrame();
+  return system;
+}
+
+bool Fill(const RaycastHit& raw, RaycastInfo& hit) {
+  hit.collider = PhysicsSystem::Unpack(raw.userData);
+  hit.point = raw.point;
+  hit.normal = raw.normal;
+  hit.distance = raw.distance;
+  return hit.collider != nullptr;
+}
+
+}  // namespace
+
+Transform* RaycastInfo::transform() const { return collider ? &collider->transform() : nullptr; }
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastInfo& hit, float maxDistance,
+                      LayerMask mask, QueryTriggers triggers) {
+  PhysicsSystem* system = CurrentPhysics();
+  RaycastHit raw;
+  return system && system->world().Raycast(origin, direction, raw, maxDistance, mask, triggers) && Fill(raw, hit);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
+                      QueryTriggers triggers) {
+  RaycastInfo ignored;
+  return Raycast(origin, direction, ignored, maxDistance, mask, triggers);
+}
+
+int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastInfo>& hits,
+                        float maxDistance, LayerMask mask, QueryTriggers triggers) {
+  hits.clear();
+  PhysicsSystem* system = CurrentPhysics();
+  if (!system) return 0;
+  static std::vector<RaycastHit> raw;
+  system->world().RaycastAll(origin, direction, maxDistance, mask, triggers, raw);
+  for (const RaycastHit& r : raw) {
+    RaycastInfo info;
+    if (Fill(r, info)) hits.push_back(info);
+  }
+  return static_cast<int>(hits.size());
+}
+
+int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& colliders, LayerMask mask,
+                           QueryTriggers triggers) {
+  colliders.clear();
+  PhysicsSystem* system = CurrentPhysics();
+  if (!system) return 0;
+  static std::vector<ColliderId> ids;
+  system->world().OverlapSphere(center, radius, mask, triggers, ids);
+  for (ColliderId id : ids)
+    if (auto data = system->world().GetColliderUserData(id))
+      if (Collider* c = PhysicsSystem::Unpack(*data)) colliders.push_back(c);
+  return static_cast<int>(colliders.size());
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (World* world = World::Current())
+    if (auto* system = world->GetSystem<PhysicsSystem>()) system->world().IgnoreLayerCollision(layerA, layerB, ignore);
+}
+
+}  // namespace engine

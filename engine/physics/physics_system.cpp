@@ -1,0 +1,155 @@
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Collider* PhysicsSystem::Unpack(uint64_t userData) {
+  const ObjectId id{static_cast<uint32_t>(userData >> 32), static_cast<uint32_t>(userData)};
+  return dynamic_cast<Collider*>(ObjectRegistry::Resolve(id));
+}
+
+void PhysicsSystem::Register(Collider* collider) {
+  if (!collider->id_.IsNull()) return;
+  ColliderDesc desc;
+  desc.shape = collider->Shape();
+  const Transform& t = collider->transform();
+  desc.pose = {t.position(), t.rotation(), t.lossyScale()};
+  desc.layer = collider->gameObject()->layer();
+  desc.isTrigger = collider->isTrigger;
+  desc.userData = Pack(collider->id());
+  if (Rigidbody* body = collider->attachedRigidbody()) desc.body = body->id_;
+  collider->id_ = world_.AddCollider(desc);
+  if (collider->id_.IsNull()) return;
+  collider->seenVersion_ = t.worldVersion();
+  collider->seenLayer_ = desc.layer;
+  collider->seenTrigger_ = desc.isTrigger;
+  collider->seenShape_ = desc.shape;
+  colliders_.push_back(collider);
+}
+
+void PhysicsSystem::Unregister(Collider* collider) {
+  if (collider->id_.IsNull()) return;
+  world_.RemoveCollider(collider->id_);
+  collider->id_ = {};
+  std::erase(colliders_, collider);
+}
+
+void PhysicsSystem::Register(Rigidbody* body) {
+  if (!body->id_.IsNull()) return;
+  BodyDesc desc;
+  desc.position = body->transform().position();
+  desc.rotation = body->transform().rotation();
+  desc.velocity = body->pendingVelocity_;
+  desc.mass = body->mass;
+  desc.drag = body->drag;
+  desc.useGravity = body->useGravity;
+  desc.isKinematic = body->isKinematic;
+  body->id_ = world_.AddBody(desc);
+  bodies_.push_back(body);
+  ReattachColliders(body);
+}
+
+void PhysicsSystem::Unregister(Rigidbody* body) {
+  if (body->id_.IsNull()) return;
+  world_.RemoveBody(body->id_);
+  body->id_ = {};
+  std::erase(bodies_, body);
+  ReattachColliders(body);
+}
+
+// Colliders below a body that came or went are registered again with the right owner.
+void PhysicsSystem::ReattachColliders(Rigidbody* body) {
+  std::vector<Collider*> below;
+  body->gameObject()->GetComponentsInChildren<Collider>(below);
+  for (Collider* collider : below) {
+    if (collider->id_.IsNull()) continue;
+    Unregister(collider);
+    Register(collider);
+  }
+}
+
+void PhysicsSystem::Sync(Collider* c) {
+  const Transform& t = c->transform();
+  const uint64_t version = t.worldVersion();
+  if (version != c->seenVersion_) {
+    world_.SetColliderPose(c->id_, t.position(), t.rotation(), t.lossyScale());
+    c->seenVersion_ = version;
+  }
+  const int layer = c->gameObject()->layer();
+  if (layer != c->seenLayer_) world_.SetColliderLayer(c->id_, c->seenLayer_ = layer);
+  if (c->isTrigger != c->seenTrigger_) world_.SetColliderTrigger(c->id_, c->seenTrigger_ = c->isTrigger);
+  const ColliderShape shape = c->Shape();
+  const ColliderShape& seen = c->seenShape_;
+  if (shape.type != seen.type || shape.center != seen.center || shape.size != seen.size || shape.radius != seen.radius ||
+      shape.height != seen.height || shape.direction != seen.direction)
+    world_.SetColliderShape(c->id_, c->seenShape_ = shape);
+}
+
+void PhysicsSystem::SyncTransforms() {
+  for (Rigidbody* body : bodies_) {
+    if (!body->isKinematic) continue;
+    const Vector3 position = body->transform().position();
+    if (world_.GetBodyPosition(body->id_) != position) world_.SetBodyPosition(body->id_, position);
+  }
+  for (Collider* collider : colliders_) Sync(collider);
+}
+
+void PhysicsSystem::SyncOncePerFrame() {
+  if (syncedThisFrame_) return;
+  SyncTransforms();
+  syncedThisFrame_ = true;
+}
+
+void PhysicsSystem::ApplyBodies() {
+  for (Rigidbody* body : bodies_) {
+    if (body->isKinematic) continue;
+    if (auto position = world_.GetBodyPosition(body->id_)) body->transform().SetPosition(*position);
+  }
+  // The bodies' own moves are already in the physics world.
+  for (Collider* collider : colliders_) collider->seenVersion_ = collider->transform().worldVersion();
+}
+
+void PhysicsSystem::FixedStep(float fixedDeltaTime) {
+  SyncTransforms();
+  world_.Step(fixedDeltaTime);
+  ApplyBodies();
+  Dispatch();
+}
+
+namespace {
+
+void Deliver(GameObject* object, ContactEventKind kind, Collider* other, const Collision& collision,
+             std::vector<Component*>& receivers) {
+  receivers.clear();
+  for (const auto& component : object->components()) receivers.push_back(component.get());
+  const Handle<Collider> otherHandle(other);
+  for (Component* receiver : receivers) {
+    if (receiver->destroyed() || !otherHandle) continue;
+    switch (kind) {
+      case ContactEventKind::TriggerEnter: receiver->OnTriggerEnter(other); break;
+      case ContactEventKind::TriggerStay: receiver->OnTriggerStay(other); break;
+      case ContactEventKind::TriggerExit: receiver->OnTriggerExit(other); break;
+      case ContactEventKind::CollisionEnter: receiver->OnCollisionEnter(collision); break;
+    }
+  }
+}
+
+}  // namespace
+
+void PhysicsSystem::Dispatch() {
+  // Copied: a callback may move or remove colliders and so rewrite the world's events.
+  const std::vector<ContactEvent> events = world_.Events();
+  for (const ContactEvent& event : events) {
+    const Handle<Collider> a(Unpack(event.userDataA)), b(Unpack(event.userDataB));
+    if (!a || !b) continue;
+    const Collision aSees{b.get(), b->gameObject(), event.point, event.normal};
+    const Collision bSees{a.get(), a->gameObject(), event.point, -event.normal};
+    Deliver(a->gameObject(), event.kind, b.get(), aSees, receivers_);
+    if (a && b) Deliver(b->gameObject(), event.kind, a.get(), bSees, receivers_);
+  }
+}
+
+}  // namespace engine
