@@ -1,25 +1,12 @@
 // What one frame of tweening costs with many tweens running, and whether it allocates.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "engine/tween/tween_system.h"
-
-namespace {
-size_t g_allocations = 0;
-}
-
-void* operator new(size_t size) {
-  ++g_allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#include "tests/engine/tween/counting_allocator.h"
 
 namespace {
 
@@ -43,15 +30,18 @@ void UpdateRunningTweens(benchmark::State& state) {
         .SetLoops(-1, LoopType::Restart);
   }
   tweens->Update(1.0f / 60, 1.0f / 60);
-  const size_t before = g_allocations;
+  size_t allocations = 0;
   int64_t frames = 0;
   for (auto _ : state) {
+    // Counted around the update only: the benchmark's own bookkeeping may allocate.
+    const size_t before = engine::testing::AllocationCount();
     tweens->Update(1.0f / 60, 1.0f / 60);
+    allocations += engine::testing::AllocationCount() - before;
     ++frames;
   }
   state.counters["tweens"] = static_cast<double>(tweens->TotalPlaying());
   state.counters["allocations_per_frame"] =
-      frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
   benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(UpdateRunningTweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -61,15 +51,17 @@ void StartAndFinishTweens(benchmark::State& state) {
   engine::World world;
   auto* tweens = world.AddSystem(std::make_unique<engine::TweenSystem>());
   engine::Transform* body = &world.CreateGameObject("Car")->transform();
-  const size_t before = g_allocations;
+  size_t allocations = 0;
   int64_t frames = 0;
   for (auto _ : state) {
+    const size_t before = engine::testing::AllocationCount();
     for (int i = 0; i < 100; ++i) tweens->LocalMoveX(body, 2.0f, 0.05f).OnComplete([body] { body->SetLocalScale(glm::vec3(1)); });
     tweens->Update(0.1f, 0.1f);
+    allocations += engine::testing::AllocationCount() - before;
     ++frames;
   }
   state.counters["allocations_per_frame"] =
-      frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(StartAndFinishTweens)->Unit(benchmark::kMicrosecond);
 

@@ -11,7 +11,13 @@
 
 namespace engine::tweening {
 
-enum class Kind : uint8_t { LocalPosition, LocalRotation, LocalScale, Float, LocalPath };
+enum class Kind : uint8_t {
+  LocalPosition, LocalRotation, LocalScale, Float, LocalPath,
+  Interval,  // moves nothing: a pause or a callback at a time in a sequence
+  Sequence,  // runs its children, each from its own start time
+};
+
+inline constexpr uint32_t kNoSlot = 0xffffffffu;
 
 enum class Phase : uint8_t {
   Free,      // in the pool's free list
@@ -29,6 +35,9 @@ struct RecordExtras {
   TweenCallback onComplete;
   FloatGetter getter;
   Polyline path;
+  uint32_t firstChild = kNoSlot;      // sequences: their children in the order they were added
+  uint32_t lastChild = kNoSlot;
+  uint32_t nextInSequence = kNoSlot;  // children: the next child of the same sequence
 
   // Empties the slot for its next tween but keeps the path's storage.
   void Reset() {
@@ -38,6 +47,7 @@ struct RecordExtras {
     onComplete.reset();
     getter.reset();
     path.Clear();
+    firstChild = lastChild = nextInSequence = kNoSlot;
   }
 };
 
@@ -66,6 +76,7 @@ struct Record {
   glm::vec4 to{0.0f};            // end value, same layout
   ObjectId owner;                // the game object of the tweened transform
   uint32_t generation = 1;
+  TweenHandle sequence;          // the sequence that runs this tween, if any
   RecordExtras* extras = nullptr;  // this slot's callables and path, in the pool's parallel block
 };
 

@@ -1,5 +1,6 @@
 #include "engine/tween/tween_system.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/tween/orientation.h"
@@ -161,6 +162,8 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
   const size_t count = active_.size();
   for (size_t i = 0; i < count; ++i) {
     Record& record = At(active_[i]);
+    // A sequence's children run on its clock, from inside its step.
+    if (record.sequence.valid()) continue;
     Step(record, record.unscaledTime ? unscaledDeltaTime : deltaTime);
   }
 }
@@ -180,8 +183,55 @@ void TweenSystem::Step(Record& record, float deltaTime) {
     Start(record);
     if (record.phase != Phase::Running || !Alive(record)) return;
   }
+  if (record.kind == Kind::Sequence) return StepSequence(record, step);
   record.intoLoop += step;
   Advance(record, record.kind == Kind::Float ? nullptr : static_cast<Transform*>(target));
+}
+
+void TweenSystem::StepSequence(Record& sequence, float step) {
+  bool childRunning = false;
+  for (uint32_t child = sequence.extras->firstChild; child != tweening::kNoSlot;
+       child = At(child).extras->nextInSequence) {
+    Record& record = At(child);
+    Step(record, step);
+    if (sequence.phase != Phase::Running) return;  // a child's callback ended the sequence
+    childRunning = childRunning || record.phase != Phase::Finished;
+  }
+  sequence.intoLoop += step;
+  if (sequence.intoLoop >= sequence.duration && !childRunning) return Finish(sequence, true);
+  if (sequence.extras->onUpdate && Alive(sequence)) sequence.extras->onUpdate();
+}
+
+Sequence TweenSystem::NewSequence() {
+  Tween tween = Make(Kind::Sequence, nullptr, 0.0f);
+  return Sequence(this, tween.handle());
+}
+
+void TweenSystem::AddToSequence(TweenHandle sequence, TweenHandle child, float startTime) {
+  Record* parent = Find(sequence);
+  Record* record = Find(child);
+  if (!parent || !record || parent == record || parent->kind != Kind::Sequence || record->kind == Kind::Sequence) return;
+  if (parent->phase != Phase::Waiting || record->phase != Phase::Waiting || record->sequence.valid()) return;
+  record->sequence = sequence;
+  record->delayLeft += startTime > 0.0f ? startTime : 0.0f;
+  const float loops = record->loops > 0 ? static_cast<float>(record->loops) : 1.0f;
+  parent->duration = std::max(parent->duration, record->delayLeft + record->duration * loops);
+  tweening::RecordExtras& extras = *parent->extras;
+  if (extras.lastChild == tweening::kNoSlot) {
+    extras.firstChild = child.index;
+  } else {
+    At(extras.lastChild).extras->nextInSequence = child.index;
+  }
+  extras.lastChild = child.index;
+}
+
+Tween TweenSystem::Interval(float duration) { return Make(Kind::Interval, nullptr, duration); }
+
+float TweenSystem::Length(TweenHandle tween) {
+  const Record* record = Find(tween);
+  if (!record) return 0.0f;
+  const float loops = record->loops > 0 ? static_cast<float>(record->loops) : 1.0f;
+  return record->delayLeft + record->duration * loops;
 }
 
 void TweenSystem::Start(Record& record) {
@@ -231,6 +281,14 @@ void TweenSystem::End(Record& record, bool complete) {
     if (record.phase != Phase::Running) return;
     if (!Alive(record)) return Retire(record);
   }
+  if (record.kind == Kind::Sequence) {
+    for (uint32_t child = record.extras->firstChild; child != tweening::kNoSlot;
+         child = At(child).extras->nextInSequence) {
+      Record& member = At(child);
+      if (member.phase != Phase::Finished) End(member, true);
+      if (record.phase != Phase::Running) return;  // a child's completion ended the sequence
+    }
+  }
   Finish(record, false);
 }
 
@@ -238,6 +296,9 @@ void TweenSystem::Retire(Record& record) {
   record.phase = Phase::Finished;
   --live_;
   needsSweep_ = true;
+  if (record.kind != Kind::Sequence) return;
+  for (uint32_t child = record.extras->firstChild; child != tweening::kNoSlot; child = At(child).extras->nextInSequence)
+    if (At(child).phase != Phase::Finished) Retire(At(child));
 }
 
 void TweenSystem::Sweep() {
@@ -245,7 +306,8 @@ void TweenSystem::Sweep() {
   size_t kept = 0;
   for (uint32_t index : active_) {
     Record& record = At(index);
-    if (record.phase != Phase::Finished) {
+    // Ended children stay while their sequence runs: its walk over them must not reach a reused slot.
+    if (record.phase != Phase::Finished || IsActive(record.sequence)) {
       active_[kept++] = index;
       continue;
     }

@@ -20,6 +20,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_record.h"
 
@@ -53,6 +54,9 @@ class TweenSystem final : public WorldSystem {
   Tween LocalPath(Transform* transform, std::span<const glm::vec3> waypoints, float duration,
                   PathType type = PathType::Linear, PathMode mode = PathMode::Full3D, float lookAhead = 0.0f);
 
+  // A timeline of tweens, pauses and callbacks: see sequence.h.
+  Sequence NewSequence();
+
   // Ending tweens. complete=true jumps to the end value and reports completion once;
   // complete=false leaves the target where it is and calls nothing. Each returns how many
   // tweens it ended. A target matches tweens that move it, belong to it or are linked to it.
@@ -78,6 +82,12 @@ class TweenSystem final : public WorldSystem {
 
   // For Tween: the record of a tween that has not ended, or null.
   tweening::Record* Find(TweenHandle tween);
+  // For Sequence: runs child on the sequence's clock from startTime on; only while both wait to start.
+  void AddToSequence(TweenHandle sequence, TweenHandle child, float startTime);
+  // For Sequence: a tween that moves nothing for duration seconds.
+  Tween Interval(float duration);
+  // For Sequence: delay plus all loops of a tween, in seconds (one loop for endless ones).
+  float Length(TweenHandle tween);
   // For Tween: fixes the start value now (the end value when value is null) and shows it.
   void ApplyFrom(tweening::Record& record, const glm::vec4* value);
 
@@ -91,6 +101,7 @@ class TweenSystem final : public WorldSystem {
   bool Alive(const tweening::Record& record) const;
   void Step(tweening::Record& record, float deltaTime);
   void Start(tweening::Record& record);
+  void StepSequence(tweening::Record& sequence, float deltaTime);
   void Advance(tweening::Record& record, Transform* transform);
   // Puts the end value on the target and reports completion; reachedEnd: by running, not a kill.
   void Finish(tweening::Record& record, bool reachedEnd);

@@ -61,6 +61,8 @@ glm::vec4 ReadValue(Record& record, Transform* transform) {
       const glm::vec3 v = record.kind == Kind::LocalScale ? transform->localScale() : transform->localPosition();
       return record.axis < 0 ? glm::vec4(v, 0.0f) : glm::vec4(v[record.axis], 0, 0, 0);
     }
+    case Kind::Interval:
+    case Kind::Sequence: break;
   }
   return glm::vec4(0.0f);
 }
@@ -78,6 +80,8 @@ void WriteValue(Record& record, Transform* transform, int64_t loop, float t) {
     case Kind::LocalScale: WriteVector(record, *transform, Mix(a, b, e)); return;
     case Kind::LocalRotation: transform->SetLocalRotation(MixRotation(ToRotation(a), ToRotation(b), e)); return;
     case Kind::LocalPath: WritePath(record, *transform, backwards ? 1.0f - e : e, backwards); return;
+    case Kind::Interval:
+    case Kind::Sequence: return;
   }
 }
 

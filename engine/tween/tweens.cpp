@@ -48,6 +48,11 @@ Tween Tweens::LocalPath(Transform* transform, std::span<const glm::vec3> waypoin
   return system ? system->LocalPath(transform, waypoints, duration, type, mode, lookAhead) : Tween();
 }
 
+Sequence Tweens::NewSequence() {
+  TweenSystem* system = System();
+  return system ? system->NewSequence() : Sequence();
+}
+
 int Tweens::Kill(TweenHandle tween, bool complete) {
   TweenSystem* system = System();
   return system ? system->Kill(tween, complete) : 0;

@@ -30,6 +30,8 @@ class Tweens {
   static Tween LocalPath(Transform* transform, std::span<const glm::vec3> waypoints, float duration,
                          PathType type = PathType::Linear, PathMode mode = PathMode::Full3D, float lookAhead = 0.0f);
 
+  static Sequence NewSequence();
+
   static int Kill(TweenHandle tween, bool complete = false);
   static int Kill(const Object* target, bool complete = false);
   static int Kill(ObjectId target, bool complete = false);

@@ -1,23 +1,10 @@
 // Running tweens must not touch the heap: this binary counts every global allocation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "tests/engine/tween/counting_allocator.h"
 #include "tests/engine/tween/tween_world.h"
-
-namespace {
-size_t g_allocations = 0;
-}
-
-void* operator new(size_t size) {
-  ++g_allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace engine {
 namespace {
@@ -51,9 +38,9 @@ TEST_F(AllocationTest, AThousandRunningTweensAllocateNothingPerFrame) {
   StartThousandTweens();
   RunFrames(2, 1.0f / 60);
   ASSERT_EQ(tweens->TotalPlaying(), 1000u);
-  const size_t before = g_allocations;
+  const size_t before = testing::AllocationCount();
   for (int i = 0; i < 120; ++i) tweens->Update(1.0f / 60, 1.0f / 60);
-  EXPECT_EQ(g_allocations - before, 0u);
+  EXPECT_EQ(testing::AllocationCount() - before, 0u);
 }
 
 TEST_F(AllocationTest, EndingAndRestartingTweensReusesThePool) {
@@ -65,7 +52,7 @@ TEST_F(AllocationTest, EndingAndRestartingTweensReusesThePool) {
   tweens->LocalPath(mover, waypoints, 0.1f);
   tweens->KillAll();
   tweens->Update(1.0f / 60, 1.0f / 60);
-  const size_t before = g_allocations;
+  const size_t before = testing::AllocationCount();
   for (int frame = 0; frame < 10; ++frame) {
     for (int i = 0; i < 100; ++i) {
       tweens->LocalMoveX(mover, 1.0f, 0.05f).OnComplete([mover] { mover->SetLocalScale(glm::vec3(1)); });
@@ -73,7 +60,7 @@ TEST_F(AllocationTest, EndingAndRestartingTweensReusesThePool) {
     }
     tweens->Update(0.1f, 0.1f);
   }
-  EXPECT_EQ(g_allocations - before, 0u);
+  EXPECT_EQ(testing::AllocationCount() - before, 0u);
   EXPECT_EQ(tweens->capacity(), capacity);
 }
 
