@@ -1,0 +1,45 @@
+// The game's one save store, reached from anywhere as the player's preferences. The program
+// installs the real store at start (a SQLite file, or the browser's storage); until then,
+// and in tests, it is an in-memory store that starts empty.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/store/memory_store_backend.h"
+#include "engine/store/store.h"
+
+namespace engine {
+
+class Prefs {
+ public:
+  static Store& Current() { return *Slot(); }
+  // Passing nullptr goes back to a fresh in-memory store.
+  static void Install(std::unique_ptr<Store> store) {
+    Slot() = store ? std::move(store) : MakeMemoryStore();
+  }
+
+  static int32_t GetInt(std::string_view key, int32_t fallback = 0) { return Current().GetInt(key, fallback); }
+  static float GetFloat(std::string_view key, float fallback = 0.0f) { return Current().GetFloat(key, fallback); }
+  static std::string GetString(std::string_view key, std::string_view fallback = {}) {
+    return Current().GetString(key, fallback);
+  }
+  static void SetInt(std::string_view key, int32_t value) { Current().SetInt(key, value); }
+  static void SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
+  static void SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
+  static bool HasKey(std::string_view key) { return Current().HasKey(key); }
+  static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
+  static void DeleteAll() { Current().DeleteAll(); }
+
+ private:
+  static std::unique_ptr<Store> MakeMemoryStore() {
+    return std::make_unique<Store>(std::make_unique<MemoryStoreBackend>());
+  }
+  static std::unique_ptr<Store>& Slot() {
+    static std::unique_ptr<Store> store = MakeMemoryStore();
+    return store;
+  }
+};
+
+}  // namespace engine
