@@ -8,21 +8,31 @@
 
 namespace engine {
 
+enum class ScreenMatchMode {
+  MatchWidthOrHeight,  // blend between fitting the width and the height
+  Expand,              // the whole reference screen stays visible (a landscape window)
+  Shrink,              // the reference screen covers the whole screen
+};
+
 // How many screen pixels one reference pixel covers. `match` blends between fitting the
 // width (0) and the height (1) in log space, so 0.5 treats halving and doubling alike.
 // A screen with no area (a minimised window) gives 1, never a division by zero.
-float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution, float match);
+float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution, float match,
+                        ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
 
 class Canvas final : public Behaviour<Canvas> {
  public:
   glm::vec2 referenceResolution{720.0f, 1280.0f};  // the layout's design screen, pixels
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;                 // 0 fits the width, 1 the height
   int sortOrder = 0;                               // higher canvases draw on top
 
   // The real screen in pixels; the interface systems set it every frame.
   glm::vec2 screenSize() const { return screenSize_; }
   void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
-  float scaleFactor() const { return CanvasScaleFactor(screenSize_, referenceResolution, matchWidthOrHeight); }
+  float scaleFactor() const {
+    return CanvasScaleFactor(screenSize_, referenceResolution, matchWidthOrHeight, screenMatchMode);
+  }
   // The screen measured in reference pixels: the rect the canvas's children are laid out in.
   glm::vec2 size() const { return screenSize_ / scaleFactor(); }
 

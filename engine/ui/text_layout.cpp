@@ -25,7 +25,8 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
 // Punctuation that must not start a line, and punctuation that must not end one.
 bool IsClosing(char32_t c) {
-  constexpr std::u32string_view kClosing = U")]}!?,.:;\uFF09\uFF3D\uFF5D\uFF01\uFF1F\uFF0C\uFF0E\uFF1A\uFF1B\u3001\u3002\u300B\u300D\u300F\u3011";
+  constexpr std::u32string_view kClosing =
+      U")]}!?,.:;\uFF09\uFF3D\uFF5D\uFF01\uFF1F\uFF0C\uFF0E\uFF1A\uFF1B\u3001\u3002\u300B\u300D\u300F\u3011";
   return kClosing.find(c) != std::u32string_view::npos;
 }
 bool IsOpening(char32_t c) {

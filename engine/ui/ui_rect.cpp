@@ -1,8 +1,8 @@
 #include "engine/ui/ui_rect.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.h"

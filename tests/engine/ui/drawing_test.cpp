@@ -142,6 +142,9 @@ TEST(UiDrawList, TextDrawsItsGlyphsFromTheAtlasTextureWithItsEffect) {
   EXPECT_EQ(shadowed[0].color, text->effectColor) << "the shadow goes underneath";
   EXPECT_NEAR(shadowed[0].position.x, plain[0].position.x + 2.0f, 1e-3f) << "right";
   EXPECT_NEAR(shadowed[0].position.y, plain[0].position.y + 2.0f, 1e-3f) << "and down";
+
+  text->effect = TextEffect::Outline;
+  EXPECT_EQ(renderer.Build(world, {720, 1280}).size(), 27u) << "eight outline copies under each character";
 }
 
 }  // namespace

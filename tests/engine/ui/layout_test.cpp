@@ -22,6 +22,7 @@ struct ScaleCase {
   glm::vec2 screen;
   float match;
   float expected;
+  ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 TEST(CanvasScale, FollowsWidthHeightOrTheirLogBlend) {
@@ -29,9 +30,13 @@ TEST(CanvasScale, FollowsWidthHeightOrTheirLogBlend) {
       {{720, 1280}, 0.0f, 1.0f},           {{1080, 1920}, 0.0f, 1.5f},   {{1080, 2340}, 1.0f, 2340.0f / 1280.0f},
       {{1920, 1080}, 0.5f, 1.5f},          {{1440, 1280}, 0.5f, std::sqrt(2.0f)}, {{0, 0}, 0.5f, 1.0f},
       {{720, 0}, 0.0f, 1.0f},              {{-5, 1280}, 1.0f, 1.0f},
+      {{1920, 1080}, 0.0f, 1080.0f / 1280.0f, ScreenMatchMode::Expand},
+      {{1080, 2520}, 1.0f, 1.5f, ScreenMatchMode::Expand},
+      {{1920, 1080}, 0.0f, 1920.0f / 720.0f, ScreenMatchMode::Shrink},
+      {{0, 0}, 0.0f, 1.0f, ScreenMatchMode::Expand},
   };
   for (const ScaleCase& c : cases) {
-    const float scale = CanvasScaleFactor(c.screen, {720, 1280}, c.match);
+    const float scale = CanvasScaleFactor(c.screen, {720, 1280}, c.match, c.mode);
     EXPECT_NEAR(scale, c.expected, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }
