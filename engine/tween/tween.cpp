@@ -1,6 +1,6 @@
 #include "engine/tween/tween.h"
 
-#include "engine/tween/orientation.h"
+#include "engine/math/rotation.h"
 #include "engine/tween/tween_system.h"
 #include "engine/tween/tween_values.h"
 
@@ -56,7 +56,7 @@ Tween& Tween::From(const glm::vec3& value) {
   auto* r = record();
   if (!r || r->axis >= 0) return *this;
   if (r->kind == Kind::LocalRotation) {
-    const glm::vec4 start = tweening::FromRotation(tweening::EulerDegreesToRotation(value));
+    const glm::vec4 start = tweening::FromRotation(Euler(value));
     system_->ApplyFrom(*r, &start);
   } else if (r->kind == Kind::LocalPosition || r->kind == Kind::LocalScale) {
     const glm::vec4 start(value, 0.0f);

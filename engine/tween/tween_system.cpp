@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/orientation.h"
+#include "engine/math/rotation.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_values.h"
 
@@ -93,7 +93,7 @@ Tween TweenSystem::LocalMoveZ(Transform* transform, float to, float duration) {
 Tween TweenSystem::LocalRotate(Transform* transform, const glm::vec3& eulerDegrees, float duration) {
   if (!transform) return {};
   Tween tween = Make(Kind::LocalRotation, transform, duration);
-  At(tween.handle().index).to = tweening::FromRotation(tweening::EulerDegreesToRotation(eulerDegrees));
+  At(tween.handle().index).to = tweening::FromRotation(Euler(eulerDegrees));
   return tween;
 }
 

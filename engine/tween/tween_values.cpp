@@ -1,6 +1,6 @@
 #include "engine/tween/tween_values.h"
 
-#include "engine/tween/orientation.h"
+#include "engine/math/rotation.h"
 
 namespace engine::tweening {
 namespace {
@@ -43,7 +43,9 @@ void WritePath(Record& record, Transform& transform, float share, bool backwards
     direction = backwards ? points[0] - points[1] : points[points.size() - 1] - points[points.size() - 2];
   }
   if (record.pathMode == PathMode::Horizontal) direction.y = 0.0f;
-  transform.SetLocalPositionAndRotation(position, FacingRotation(direction, transform.localRotation()));
+  // With nowhere to face (a path folding back on itself) the object keeps its heading.
+  const bool hasDirection = glm::dot(direction, direction) > 1e-12f;
+  transform.SetLocalPositionAndRotation(position, hasDirection ? LookRotation(direction) : transform.localRotation());
 }
 
 }  // namespace
