@@ -21,6 +21,7 @@ class Store {
   // nothing).
   using WriteListener = std::function<void(std::string_view key, const StoreValue* value)>;
 
+  // Reads everything the backend holds, once; `backend` must not be null.
   explicit Store(std::unique_ptr<StoreBackend> backend);
 
   int32_t GetInt(std::string_view key, int32_t default_value = 0) const;

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/store/sqlite_store_backend.h"
 #include "engine/store/store.h"
+#include "tests/engine/store/sqlite_rows.h"
 #include "tests/engine/store/temp_folder.h"
 
 namespace engine {
@@ -94,6 +95,9 @@ TEST(KilledWhileSaving, KeepsEveryReportedWrite) {
     while (ReadReport(pipe_ends[0], &value)) last_reported = value;
     close(pipe_ends[0]);
 
+    EXPECT_EQ(
+        testing::QueryFile(folder.path() / SqliteStoreBackend::kFileName, "PRAGMA integrity_check"),
+        testing::Rows{{"ok"}});
     LogCapture log;
     auto backend = SqliteStoreBackend::Open(folder.path());
     ASSERT_NE(backend, nullptr);
