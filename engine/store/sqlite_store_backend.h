@@ -27,7 +27,7 @@ class SqliteStoreBackend final : public StoreBackend {
   bool DeleteAll() override;
 
   const std::filesystem::path& file() const { return file_; }
-  // The open connection, for tests and tools that inspect its settings.
+  // The open connection, for tests and tools that check its settings.
   sqlite3* connection() const { return database_.get(); }
 
  private:
