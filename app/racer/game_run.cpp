@@ -8,12 +8,14 @@
 
 #include "app/racer/event_output.h"
 #include "app/racer/options.h"
+#include "app/racer/save_location.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/services/publisher_sdk.h"
+#include "engine/store/prefs.h"
 #include "scenes/scene_catalog.h"
 
 namespace racer {
@@ -80,6 +82,11 @@ int Run(const std::vector<std::string>& arguments) {
     }
     startScene = *found;
   }
+  const std::filesystem::path dataFolder = DataFolder(options.dataDir);
+  if (std::string problem = CheckDataFolder(dataFolder); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
+  }
   for (const auto& [option, path] : {std::pair{"--screenshot", options.screenshotPath}, {"--events", options.eventsPath}})
     if (path && *path != "-")
       if (auto failure = CheckWritableParent(option, *path)) {
@@ -94,6 +101,7 @@ int Run(const std::vector<std::string>& arguments) {
       return 2;
     }
 
+  InstallSaves(dataFolder);
   if (!options.headless)
     std::fprintf(stderr, "racer: the game window is not built yet; running headless (pass --headless to be explicit)\n");
   engine::Random::InitState(options.seed ? *options.seed : ClockSeed());
@@ -110,6 +118,7 @@ int Run(const std::vector<std::string>& arguments) {
   world.LoadScene(startScene);
   engine::RunHeadless(world, run);
   events.Quit();
+  engine::Prefs::Install(nullptr);  // closes prefs.db before the log is flushed
   return 0;
 }
 

@@ -63,6 +63,7 @@ TEST(RacerProgram, BadCommandLinesAndInputsStopWithStatusTwoBeforeWritingAnythin
       {{"--input", (dir / "bad.txt").string()}, "line 3"},
       {{"--input", (dir / "outside.txt").string()}, "line 1"},
       {{"--screenshot", (dir / "no" / "such" / "shot.png").string()}, "does not exist"},
+      {{"--data-dir", (dir / "bad.txt").string()}, "not a folder"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--headless", "--frames", "5", "--data-dir", (dir / "data").string()};
