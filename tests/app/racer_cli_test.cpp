@@ -66,7 +66,8 @@ TEST(RacerProgram, BadCommandLinesAndInputsStopWithStatusTwoBeforeWritingAnythin
       {{"--data-dir", (dir / "bad.txt").string()}, "not a folder"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> arguments = {"--headless", "--frames", "5", "--data-dir", (dir / "data").string()};
+    std::vector<std::string> arguments = {"--headless", "--frames", "5"};
+    if (c.arguments.front() != "--data-dir") arguments.insert(arguments.end(), {"--data-dir", (dir / "data").string()});
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const auto run = RunRacerWithEvents(dir, arguments);
     EXPECT_EQ(run.status, 2) << c.mentions << "\n" << run.output;
