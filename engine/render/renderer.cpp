@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <GLES3/gl3.h>
@@ -91,14 +92,18 @@ void Renderer::CollectItems(const CameraData& camera, std::span<const DrawItem> 
       continue;
     }
     float distance = glm::dot(world.Center() - camera.position, forward);
+    int band = std::ilogb(std::max(distance, 1.0f));
     auto& queue = item.material->queue == RenderQueue::Opaque ? opaque_ : transparent_;
-    queue.push_back({&item, shader, distance});
+    queue.push_back({&item, shader, distance, band});
   }
-  // Grouping by shader, then material, then mesh keeps state changes few; within a group
-  // nearer items go first so hidden pixels fail the depth test early.
+  // Grouping by shader and material keeps state changes few. Inside a material, coarse
+  // distance bands (each twice as deep as the one before) come before the mesh, so that
+  // nearer things are drawn first and hide pixels early (fill rate is what runs out), while
+  // copies of a mesh within a band still share one vertex array binding.
   std::sort(opaque_.begin(), opaque_.end(), [](const QueueEntry& a, const QueueEntry& b) {
     if (a.shader->id() != b.shader->id()) return a.shader->id() < b.shader->id();
     if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    if (a.band != b.band) return a.band < b.band;
     if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
     return a.distance < b.distance;
   });

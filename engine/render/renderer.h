@@ -70,6 +70,7 @@ class Renderer {
     const DrawItem* item;
     const Shader* shader;
     float distance;  // along the camera's forward axis
+    int band;        // which power-of-two distance band the item is in
   };
   struct FrameState;
 
