@@ -170,7 +170,7 @@ void TweenSystem::Update(float deltaTime, float unscaledDeltaTime) {
 
 void TweenSystem::Step(Record& record, float deltaTime) {
   if (record.phase == Phase::Finished) return;
-  Object* target = ObjectRegistry::Resolve(record.target);
+  Object* target = record.target.valid() ? ObjectRegistry::Resolve(record.target) : nullptr;
   const bool targetGone = record.target.valid() && !target;
   if (targetGone || (record.link.valid() && !ObjectRegistry::Resolve(record.link))) return Retire(record);
   if (record.paused) return;

@@ -16,16 +16,16 @@ glm::quat MixRotation(const glm::quat& a, const glm::quat& b, float e) {
 
 void WriteVector(Record& record, Transform& transform, const glm::vec4& value) {
   const bool position = record.kind == Kind::LocalPosition;
-  glm::vec3 current = position ? transform.localPosition() : transform.localScale();
-  if (record.axis < 0) {
-    current = glm::vec3(value);
-  } else {
-    current[record.axis] = value.x;
+  glm::vec3 written(value);
+  if (record.axis >= 0) {
+    // Only one axis is ours: the others may be moved by someone else meanwhile.
+    written = position ? transform.localPosition() : transform.localScale();
+    written[record.axis] = value.x;
   }
   if (position) {
-    transform.SetLocalPosition(current);
+    transform.SetLocalPosition(written);
   } else {
-    transform.SetLocalScale(current);
+    transform.SetLocalScale(written);
   }
 }
 
