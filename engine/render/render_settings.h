@@ -1,0 +1,17 @@
+// The look of the loaded scene as a whole: its sky material, light and fog. Scenes set it
+// when they are built; the renderer reads it each frame.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+struct RenderSettings {
+  static inline std::shared_ptr<Material> skybox;  // drawn behind everything; none: the camera's clear colour
+  static inline LightData light;                   // the sun, ambient light and fog
+};
+
+}  // namespace engine
