@@ -9,7 +9,8 @@
 // Build it in one go, in the frame it is made: children are placed when added, and only
 // tweens that have not started yet can be added. A child reads its start value when its
 // time comes, so each step starts where the one before left off. Killing the sequence ends
-// its children; a child whose target dies stops alone and the rest play on.
+// its children; a child whose target dies stops alone and the rest play on. Children keep
+// the sequence's time (its SetUpdate), not their own; a sequence does not loop.
 #pragma once
 
 #include "engine/core/object.h"
