@@ -39,7 +39,7 @@ TEST_F(AllocationTest, AThousandRunningTweensAllocateNothingPerFrame) {
   RunFrames(2, 1.0f / 60);
   ASSERT_EQ(tweens->TotalPlaying(), 1000u);
   const size_t before = testing::AllocationCount();
-  for (int i = 0; i < 120; ++i) tweens->Update(1.0f / 60, 1.0f / 60);
+  for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60);
   EXPECT_EQ(testing::AllocationCount() - before, 0u);
 }
 
