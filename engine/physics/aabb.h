@@ -29,8 +29,10 @@ struct Aabb {
   }
 };
 
+// Spelled out per component: the tree calls this at every level of every insertion.
 inline Aabb Union(const Aabb& a, const Aabb& b) {
-  return Aabb{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+  return Aabb{{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+              {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
 }
 
 // A ray prepared for many box tests: the inverse direction is computed once.
@@ -50,12 +52,16 @@ struct RaySegment {
   // Distance at which the ray enters the box (0 when it starts inside), or a negative
   // value when it misses it within maxDistance.
   float EntryDistance(const Aabb& box, float maxDistance) const {
-    const glm::vec3 t1 = (box.min - origin) * inverseDirection;
-    const glm::vec3 t2 = (box.max - origin) * inverseDirection;
-    const glm::vec3 near = glm::min(t1, t2);
-    const glm::vec3 far = glm::max(t1, t2);
-    const float enter = std::max(std::max(near.x, near.y), std::max(near.z, 0.0f));
-    const float exit = std::min(std::min(far.x, far.y), std::min(far.z, maxDistance));
+    // Written per axis: the vector helpers go through function pointers the compiler
+    // does not always see through, and this test runs at every tree node.
+    float enter = 0.0f;
+    float exit = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float low = (box.min[axis] - origin[axis]) * inverseDirection[axis];
+      const float high = (box.max[axis] - origin[axis]) * inverseDirection[axis];
+      enter = std::max(enter, std::min(low, high));
+      exit = std::min(exit, std::max(low, high));
+    }
     return enter <= exit ? enter : -1.0f;
   }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -28,6 +29,7 @@ int AabbTree::CreateProxy(const Aabb& bounds, std::uint32_t item) {
   nodes_[leaf].item = item;
   InsertLeaf(leaf);
   ++proxyCount_;
+  ++insertedSinceRebuild_;
   return leaf;
 }
 
@@ -38,10 +40,14 @@ void AabbTree::DestroyProxy(int proxy) {
   --proxyCount_;
 }
 
-bool AabbTree::MoveProxy(int proxy, const Aabb& bounds) {
+bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) {
   if (nodes_[proxy].bounds.Contains(bounds)) return false;
   RemoveLeaf(proxy);
-  nodes_[proxy].bounds = bounds.Grown(kMargin);
+  Aabb fat = bounds.Grown(kMargin);
+  const glm::vec3 reach = displacement * kPrediction;
+  fat.min += glm::min(reach, glm::vec3(0.0f));
+  fat.max += glm::max(reach, glm::vec3(0.0f));
+  nodes_[proxy].bounds = fat;
   InsertLeaf(proxy);
   return true;
 }
@@ -80,7 +86,7 @@ void AabbTree::InsertLeaf(int leaf) {
   Node& parent = nodes_[newParent];
   parent.parent = oldParent;
   parent.bounds = Union(nodes_[leaf].bounds, nodes_[sibling].bounds);
-  parent.height = nodes_[sibling].height + 1;
+  parent.height = static_cast<std::int16_t>(nodes_[sibling].height + 1);
   parent.left = sibling;
   parent.right = leaf;
   nodes_[sibling].parent = newParent;
@@ -92,7 +98,8 @@ void AabbTree::InsertLeaf(int leaf) {
   } else {
     nodes_[oldParent].right = newParent;
   }
-  RefitUpwards(newParent);
+  Refit(newParent);
+  RefitUpwards(oldParent, true);
 }
 
 void AabbTree::RemoveLeaf(int leaf) {
@@ -114,58 +121,152 @@ void AabbTree::RemoveLeaf(int leaf) {
   } else {
     nodes_[grandParent].right = sibling;
   }
-  RefitUpwards(grandParent);
+  // Removal only shrinks boxes; the insertion that usually follows does the rotating.
+  RefitUpwards(grandParent, false);
 }
 
-void AabbTree::RefitUpwards(int node) {
+// Stops at the first ancestor whose box and height come out unchanged: nothing above
+// it can change either, and most moves only disturb the bottom of the tree.
+void AabbTree::RefitUpwards(int node, bool rotate) {
   while (node >= 0) {
-    node = Balance(node);
-    Node& current = nodes_[node];
-    current.bounds = Union(nodes_[current.left].bounds, nodes_[current.right].bounds);
-    current.height = 1 + std::max(nodes_[current.left].height, nodes_[current.right].height);
+    const Aabb before = nodes_[node].bounds;
+    const int heightBefore = nodes_[node].height;
+    if (rotate) Rotate(node);
+    Refit(node);
+    const Node& current = nodes_[node];
+    if (current.height == heightBefore && current.bounds.min == before.min && current.bounds.max == before.max) return;
     node = current.parent;
   }
 }
 
-// Keeps sibling heights within one of each other, so traversals stay logarithmic
-// even when colliders are added in spatial order (a track laid out piece by piece).
-int AabbTree::Balance(int node) {
-  const Node& current = nodes_[node];
-  if (current.IsLeaf() || current.height < 2) return node;
-  const int difference = nodes_[current.right].height - nodes_[current.left].height;
-  if (difference > 1) return RotateUp(node, current.right);
-  if (difference < -1) return RotateUp(node, current.left);
-  return node;
+void AabbTree::Refit(int node) {
+  Node& current = nodes_[node];
+  const Aabb& left = nodes_[current.left].bounds;
+  const Aabb& right = nodes_[current.right].bounds;
+  current.bounds = Union(left, right);
+  current.height = static_cast<std::int16_t>(1 + std::max(nodes_[current.left].height, nodes_[current.right].height));
+  const glm::vec3 apart = (right.min + right.max) - (left.min + left.max);
+  const glm::vec3 distance(std::abs(apart.x), std::abs(apart.y), std::abs(apart.z));
+  const int axis = distance.x >= distance.y && distance.x >= distance.z ? 0 : (distance.y >= distance.z ? 1 : 2);
+  current.splitAxis = static_cast<std::int8_t>(axis);
+  current.leftIsLower = apart[axis] >= 0.0f;
 }
 
-// Lifts the tall child into `node`'s place; node keeps the child's shorter grandchild.
-int AabbTree::RotateUp(int node, int child) {
-  Node& a = nodes_[node];
-  Node& c = nodes_[child];
-  const int tall = nodes_[c.left].height > nodes_[c.right].height ? c.left : c.right;
-  const int shorter = tall == c.left ? c.right : c.left;
-  const int other = a.left == child ? a.right : a.left;
+// Swaps a child of `node` with a grandchild on the other side when that shrinks the
+// box of the subtree that changes. Judged by box cost rather than by height, so a
+// track laid out piece by piece keeps neighbours together and stays shallow.
+void AabbTree::Rotate(int node) {
+  const Node& current = nodes_[node];
+  if (current.IsLeaf()) return;
+  float bestGain = 0.0f;
+  int bestChild = -1;
+  int bestCousin = -1;
+  auto consider = [&](int child, int other) {
+    const Node& otherNode = nodes_[other];
+    if (otherNode.IsLeaf()) return;
+    const float before = otherNode.bounds.Cost();
+    for (int cousin : {otherNode.left, otherNode.right}) {
+      const int stays = cousin == otherNode.left ? otherNode.right : otherNode.left;
+      const float gain = before - Union(nodes_[child].bounds, nodes_[stays].bounds).Cost();
+      if (gain > bestGain) {
+        bestGain = gain;
+        bestChild = child;
+        bestCousin = cousin;
+      }
+    }
+  };
+  consider(current.left, current.right);
+  consider(current.right, current.left);
+  if (bestChild >= 0) Swap(node, bestChild, bestCousin);
+}
 
-  c.parent = a.parent;
-  if (c.parent < 0) {
-    root_ = child;
-  } else if (nodes_[c.parent].left == node) {
-    nodes_[c.parent].left = child;
-  } else {
-    nodes_[c.parent].right = child;
+// `child` (under node) and `cousin` (under node's other child) trade places.
+void AabbTree::Swap(int node, int child, int cousin) {
+  const int uncle = nodes_[cousin].parent;
+  Node& top = nodes_[node];
+  Node& middle = nodes_[uncle];
+  (top.left == child ? top.left : top.right) = cousin;
+  (middle.left == cousin ? middle.left : middle.right) = child;
+  nodes_[cousin].parent = node;
+  nodes_[child].parent = uncle;
+  Refit(uncle);
+}
+
+void AabbTree::Rebuild() {
+  buildLeaves_.clear();
+  for (int index = 0; index < static_cast<int>(nodes_.size()); ++index) {
+    const Node& node = nodes_[index];
+    if (node.height < 0) continue;
+    if (node.IsLeaf()) {
+      buildLeaves_.push_back(index);
+    } else {
+      FreeNode(index);
+    }
   }
-  c.left = node;
-  c.right = tall;
-  a.parent = child;
-  a.left = other;
-  a.right = shorter;
-  nodes_[shorter].parent = node;
+  insertedSinceRebuild_ = 0;
+  root_ = buildLeaves_.empty() ? -1 : BuildRange(0, static_cast<int>(buildLeaves_.size()));
+  if (root_ >= 0) nodes_[root_].parent = -1;
+}
 
-  a.bounds = Union(nodes_[a.left].bounds, nodes_[a.right].bounds);
-  a.height = 1 + std::max(nodes_[a.left].height, nodes_[a.right].height);
-  c.bounds = Union(a.bounds, nodes_[tall].bounds);
-  c.height = 1 + std::max(a.height, nodes_[tall].height);
-  return child;
+// Splits the leaves' centres along the longest axis where the surface-area estimate of
+// the two halves is lowest, trying a handful of evenly spaced cuts.
+int AabbTree::BuildRange(int begin, int end) {
+  if (end - begin == 1) return buildLeaves_[begin];
+  auto centre = [&](int leaf, int axis) {
+    const Aabb& box = nodes_[leaf].bounds;
+    return 0.5f * (box.min[axis] + box.max[axis]);
+  };
+  Aabb centres{glm::vec3(1e30f), glm::vec3(-1e30f)};
+  for (int i = begin; i < end; ++i) {
+    const Aabb& box = nodes_[buildLeaves_[i]].bounds;
+    const glm::vec3 middle = 0.5f * (box.min + box.max);
+    centres = Union(centres, Aabb{middle, middle});
+  }
+  const glm::vec3 extent = centres.max - centres.min;
+  const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
+  auto first = buildLeaves_.begin() + begin;
+  auto last = buildLeaves_.begin() + end;
+  auto middle = first + (end - begin) / 2;
+  if (extent[axis] > 0.0f) {
+    constexpr int kCuts = 12;
+    float bestCost = std::numeric_limits<float>::infinity();
+    float bestCut = 0.0f;
+    for (int cut = 1; cut < kCuts; ++cut) {
+      const float position = centres.min[axis] + extent[axis] * static_cast<float>(cut) / kCuts;
+      Aabb below{glm::vec3(1e30f), glm::vec3(-1e30f)};
+      Aabb above = below;
+      int belowCount = 0;
+      for (auto it = first; it != last; ++it) {
+        const bool isBelow = centre(*it, axis) < position;
+        (isBelow ? below : above) = Union(isBelow ? below : above, nodes_[*it].bounds);
+        belowCount += isBelow;
+      }
+      const int aboveCount = (end - begin) - belowCount;
+      if (belowCount == 0 || aboveCount == 0) continue;
+      const float cost = below.Cost() * static_cast<float>(belowCount) + above.Cost() * static_cast<float>(aboveCount);
+      if (cost < bestCost) {
+        bestCost = cost;
+        bestCut = position;
+      }
+    }
+    if (bestCost < std::numeric_limits<float>::infinity()) {
+      middle = std::partition(first, last, [&](int leaf) { return centre(leaf, axis) < bestCut; });
+    }
+  }
+  if (middle == first || middle == last) {
+    middle = first + (end - begin) / 2;
+    std::nth_element(first, middle, last, [&](int a, int b) { return centre(a, axis) < centre(b, axis); });
+  }
+  const int split = static_cast<int>(middle - buildLeaves_.begin());
+  const int left = BuildRange(begin, split);
+  const int right = BuildRange(split, end);
+  const int parent = AllocateNode();
+  nodes_[parent].left = left;
+  nodes_[parent].right = right;
+  nodes_[left].parent = parent;
+  nodes_[right].parent = parent;
+  Refit(parent);
+  return parent;
 }
 
 }  // namespace engine

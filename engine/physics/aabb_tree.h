@@ -15,13 +15,22 @@ namespace engine {
 
 class AabbTree {
  public:
-  static constexpr float kMargin = 0.1f;  // metres added on every side of a leaf's box
+  static constexpr float kMargin = 0.2f;      // metres added on every side of a leaf's box
+  static constexpr float kPrediction = 8.0f;  // a moving leaf's box reaches this many moves ahead
 
   // Returns the proxy (leaf) number that names this item in the tree.
   int CreateProxy(const Aabb& bounds, std::uint32_t item);
   void DestroyProxy(int proxy);
   // Re-inserts the leaf only when `bounds` left its fattened box; returns whether it did.
-  bool MoveProxy(int proxy, const Aabb& bounds);
+  // The new fat box is stretched along `displacement` (the last move), so something
+  // moving steadily is re-inserted only every few moves.
+  bool MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement);
+
+  // Rebuilds the tree top-down over all leaves (proxy numbers stay valid). Inserting
+  // one by one, as a scene loads, leaves a looser tree than sorting them all at once.
+  void Rebuild();
+  // Leaves created since the last rebuild: lets the owner decide when one pays off.
+  int InsertedSinceRebuild() const { return insertedSinceRebuild_; }
 
   const Aabb& FatBounds(int proxy) const { return nodes_[proxy].bounds; }
   std::uint32_t Item(int proxy) const { return nodes_[proxy].item; }
@@ -32,8 +41,7 @@ class AabbTree {
   template <class Visit>
   void Query(const Aabb& box, Visit&& visit) const;
 
-  // Walks leaves whose fat box the ray enters within the best distance so far, nearer
-  // subtrees first. visit(item, bestDistance) returns the new best distance (return the
+  // Walks leaves whose fat box the ray enters within the best distance so far. visit(item, bestDistance) returns the new best distance (return the
   // same value to keep searching everything, a smaller one to clip the ray).
   template <class Visit>
   void Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) const;
@@ -44,8 +52,10 @@ class AabbTree {
     int parent = -1;  // next free node while on the free list
     int left = -1;    // -1 for a leaf
     int right = -1;
-    int height = 0;   // leaves are 0
+    std::int16_t height = 0;  // leaves are 0, free nodes -1
     std::uint32_t item = 0;
+    std::int8_t splitAxis = 0;     // axis along which the children's centres lie furthest apart
+    bool leftIsLower = true;       // the left child's centre is the lower one on that axis
     bool IsLeaf() const { return left < 0; }
   };
   // Tall enough for any tree the height balancing allows with 2^40 leaves.
@@ -56,14 +66,18 @@ class AabbTree {
   void InsertLeaf(int leaf);
   void RemoveLeaf(int leaf);
   int PickSibling(const Aabb& bounds) const;
-  void RefitUpwards(int node);
-  int Balance(int node);
-  int RotateUp(int node, int child);
+  void RefitUpwards(int node, bool rotate);
+  void Refit(int node);
+  void Rotate(int node);
+  void Swap(int node, int child, int cousin);
+  int BuildRange(int begin, int end);
 
   std::vector<Node> nodes_;
   int root_ = -1;
   int freeList_ = -1;
   int proxyCount_ = 0;
+  int insertedSinceRebuild_ = 0;
+  std::vector<int> buildLeaves_;  // scratch for Rebuild, kept to avoid reallocating
 };
 
 template <class Visit>
@@ -85,36 +99,27 @@ void AabbTree::Query(const Aabb& box, Visit&& visit) const {
   }
 }
 
+// Each node's box is tested when it is taken off the stack, right after it is loaded,
+// and the child that lies first along the ray is searched first, judged by the axis
+// that separates the two children, so a hit found early clips the rest.
 template <class Visit>
 void AabbTree::Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) const {
   if (root_ < 0) return;
-  struct Entry {
-    int node;
-    float distance;
-  };
-  std::array<Entry, kStackSize> stack;
+  std::array<int, kStackSize> stack;
   int count = 0;
   float best = maxDistance;
-  const float rootEntry = ray.EntryDistance(nodes_[root_].bounds, best);
-  if (rootEntry < 0.0f) return;
-  stack[count++] = Entry{root_, rootEntry};
+  stack[count++] = root_;
   while (count > 0) {
-    const Entry entry = stack[--count];
-    if (entry.distance > best) continue;
-    const Node& node = nodes_[entry.node];
+    const Node& node = nodes_[stack[--count]];
+    if (ray.EntryDistance(node.bounds, best) < 0.0f) continue;
     if (node.IsLeaf()) {
       best = visit(node.item, best);
       continue;
     }
-    const float leftEntry = ray.EntryDistance(nodes_[node.left].bounds, best);
-    const float rightEntry = ray.EntryDistance(nodes_[node.right].bounds, best);
     assert(count + 2 <= kStackSize);
-    // The nearer child goes on top so it is searched first and clips the other.
-    const bool leftFirst = leftEntry >= 0.0f && (rightEntry < 0.0f || leftEntry <= rightEntry);
-    const Entry near = leftFirst ? Entry{node.left, leftEntry} : Entry{node.right, rightEntry};
-    const Entry far = leftFirst ? Entry{node.right, rightEntry} : Entry{node.left, leftEntry};
-    if (far.distance >= 0.0f) stack[count++] = far;
-    if (near.distance >= 0.0f) stack[count++] = near;
+    const bool leftFirst = (ray.direction[node.splitAxis] >= 0.0f) == node.leftIsLower;
+    stack[count++] = leftFirst ? node.right : node.left;
+    stack[count++] = leftFirst ? node.left : node.right;
   }
 }
 

@@ -141,6 +141,24 @@ glm::vec3 BoxPairPoint(const WorldShape& first, const WorldShape& second, glm::v
   return 0.5f * (Support(first, -normal) + Support(second, normal));
 }
 
+// The cosines between two boxes' axes and the offset of the second in the first's frame.
+struct BoxPairFrame {
+  float r[3][3];
+  float absR[3][3];
+  float t[3];
+
+  BoxPairFrame(const WorldShape& first, const WorldShape& second) {
+    const glm::vec3 between = second.center - first.center;
+    for (int i = 0; i < 3; ++i) {
+      t[i] = glm::dot(between, first.axes[i]);
+      for (int j = 0; j < 3; ++j) {
+        r[i][j] = glm::dot(first.axes[i], second.axes[j]);
+        absR[i][j] = std::abs(r[i][j]);
+      }
+    }
+  }
+};
+
 }  // namespace
 
 bool ContactSphereBox(const WorldShape& sphere, const WorldShape& box, ShapeContact& contact) {
@@ -186,37 +204,93 @@ bool ContactCapsuleBox(const WorldShape& capsule, const WorldShape& box, ShapeCo
   return true;
 }
 
-bool ContactBoxBox(const WorldShape& first, const WorldShape& second, ShapeContact& contact) {
-  const glm::vec3 between = second.center - first.center;
-  float bestDepth = std::numeric_limits<float>::infinity();
-  glm::vec3 bestNormal(0.0f, 1.0f, 0.0f);
-  // Edge axes must beat a face axis clearly: near-parallel edges give noisy normals.
-  auto testAxis = [&](glm::vec3 axis, float preference) {
-    const float reachFirst = glm::dot(first.halfExtents, glm::abs(glm::transpose(first.axes) * axis));
-    const float reachSecond = glm::dot(second.halfExtents, glm::abs(glm::transpose(second.axes) * axis));
-    const float distance = glm::dot(between, axis);
-    const float overlap = reachFirst + reachSecond - std::abs(distance);
-    if (overlap < 0.0f) return false;
-    if (overlap + preference < bestDepth) {
-      bestDepth = overlap;
-      bestNormal = distance > 0.0f ? -axis : axis;
-    }
-    return true;
-  };
+// Yes-or-no form of the separating-axis test: stops at the first axis that separates
+// and never normalises an edge axis, since the sign of the gap is all it needs.
+bool BoxesOverlap(const WorldShape& first, const WorldShape& second) {
+  const BoxPairFrame frame(first, second);
+  const auto& r = frame.r;
+  const auto& absR = frame.absR;
+  const auto& t = frame.t;
+  const glm::vec3& ha = first.halfExtents;
+  const glm::vec3& hb = second.halfExtents;
   for (int i = 0; i < 3; ++i) {
-    if (!testAxis(first.axes[i], 0.0f) || !testAxis(second.axes[i], 0.0f)) return false;
+    if (std::abs(t[i]) > ha[i] + hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2]) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::abs(distance) > hb[j] + ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j]) return false;
   }
   for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
     for (int j = 0; j < 3; ++j) {
-      const glm::vec3 cross = glm::cross(first.axes[i], second.axes[j]);
-      const float length = glm::length(cross);
-      if (length < 1e-4f) continue;
-      if (!testAxis(cross / length, 1e-4f)) return false;
+      if (1.0f - r[i][j] * r[i][j] < 1e-6f) continue;
+      const int j1 = (j + 1) % 3;
+      const int j2 = (j + 2) % 3;
+      const float reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] + hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+      if (std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > reach) return false;
+    }
+  }
+  return true;
+}
+
+// Works in the first box's frame: R holds the cosines between the two boxes' axes and
+// every one of the 15 candidate axes is measured from it without building the axis.
+bool SeparateBoxes(const WorldShape& first, const WorldShape& second, ShapeContact& contact) {
+  const BoxPairFrame frame(first, second);
+  const auto& r = frame.r;
+  const auto& absR = frame.absR;
+  const auto& t = frame.t;
+  const glm::vec3& ha = first.halfExtents;
+  const glm::vec3& hb = second.halfExtents;
+  float bestDepth = std::numeric_limits<float>::infinity();
+  glm::vec3 bestNormal(0.0f, 1.0f, 0.0f);
+  // The normal moves the first box away from the second, so it points against `distance`.
+  auto consider = [&](float overlap, float distance, glm::vec3 axis) {
+    bestDepth = overlap;
+    bestNormal = distance > 0.0f ? -axis : axis;
+  };
+  for (int i = 0; i < 3; ++i) {
+    const float reach = ha[i] + hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
+    const float overlap = reach - std::abs(t[i]);
+    if (overlap < 0.0f) return false;
+    if (overlap < bestDepth) consider(overlap, t[i], first.axes[i]);
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float reach = hb[j] + ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j];
+    const float distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    const float overlap = reach - std::abs(distance);
+    if (overlap < 0.0f) return false;
+    if (overlap < bestDepth) consider(overlap, distance, second.axes[j]);
+  }
+  // Edge axes must beat a face axis clearly: nearly parallel edges give noisy normals.
+  constexpr float kEdgePreference = 1e-4f;
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const float length2 = 1.0f - r[i][j] * r[i][j];
+      if (length2 < 1e-6f) continue;
+      const int j1 = (j + 1) % 3;
+      const int j2 = (j + 2) % 3;
+      const float reach = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j] + hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+      const float distance = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+      const float length = std::sqrt(length2);
+      const float overlap = (reach - std::abs(distance)) / length;
+      if (overlap < 0.0f) return false;
+      if (overlap + kEdgePreference < bestDepth) {
+        consider(overlap, distance, glm::cross(first.axes[i], second.axes[j]) / length);
+      }
     }
   }
   contact.normal = bestNormal;
   contact.depth = bestDepth;
-  contact.point = BoxPairPoint(first, second, bestNormal);
+  return true;
+}
+
+bool ContactBoxBox(const WorldShape& first, const WorldShape& second, ShapeContact& contact) {
+  if (!SeparateBoxes(first, second, contact)) return false;
+  contact.point = BoxPairPoint(first, second, contact.normal);
   return true;
 }
 

@@ -61,4 +61,10 @@ bool ContactShapes(const WorldShape& first, const WorldShape& second, ShapeConta
   return false;
 }
 
+bool ShapesOverlap(const WorldShape& first, const WorldShape& second) {
+  ShapeContact contact;
+  if (first.type == ShapeType::Box && second.type == ShapeType::Box) return BoxesOverlap(first, second);
+  return ContactShapes(first, second, contact);
+}
+
 }  // namespace engine

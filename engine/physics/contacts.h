@@ -15,6 +15,12 @@ struct ShapeContact {
 // True when the shapes overlap or touch; `contact` is filled only then.
 bool ContactShapes(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
 
+// The same answer without the contact, for triggers and queries that only need a yes or no.
+bool ShapesOverlap(const WorldShape& first, const WorldShape& second);
+
+// Box pairs: yes or no; normal and depth; ContactBoxBox adds the contact point.
+bool BoxesOverlap(const WorldShape& first, const WorldShape& second);
+bool SeparateBoxes(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
 bool ContactSphereSphere(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
 bool ContactSphereCapsule(const WorldShape& sphere, const WorldShape& capsule, ShapeContact& contact);
 bool ContactCapsuleCapsule(const WorldShape& first, const WorldShape& second, ShapeContact& contact);

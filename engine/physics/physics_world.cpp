@@ -35,19 +35,10 @@ void Revive(Record& record) {
 
 PhysicsWorld::PhysicsWorld() {
   dirty_.reserve(64);
-  pairs_.reserve(64);
-  nextPairs_.reserve(64);
+  candidates_.reserve(64);
+  found_.reserve(64);
+  merged_.reserve(64);
   events_.reserve(64);
-}
-
-PhysicsWorld::ColliderRecord* PhysicsWorld::Find(ColliderId id) {
-  if (id.index >= colliders_.size()) return nullptr;
-  ColliderRecord& record = colliders_[id.index];
-  return record.alive && record.generation == id.generation ? &record : nullptr;
-}
-
-const PhysicsWorld::ColliderRecord* PhysicsWorld::Find(ColliderId id) const {
-  return const_cast<PhysicsWorld*>(this)->Find(id);
 }
 
 PhysicsWorld::BodyRecord* PhysicsWorld::Find(BodyId id) {
@@ -70,20 +61,29 @@ void PhysicsWorld::MarkDirty(std::uint32_t index) {
   dirty_.push_back(index);
 }
 
+void PhysicsWorld::MarkChanged(std::uint32_t index) {
+  MarkDirty(index);
+  colliders_[index].requery = true;
+}
+
 // Recomputes the placed shape from the pose and moves its tree leaf if it left the fat box.
 void PhysicsWorld::Refresh(std::uint32_t index) {
   ColliderRecord& record = colliders_[index];
+  const glm::vec3 oldCentre = record.world.center;
   record.world = PlaceShape(record.shape, record.pose);
   record.bounds = ShapeBounds(record.world);
   if (record.enabled && record.proxy < 0) {
     record.proxy = tree_.CreateProxy(record.bounds, index);
+    MarkChanged(index);
   } else if (!record.enabled && record.proxy >= 0) {
     tree_.DestroyProxy(record.proxy);
     record.proxy = -1;
-  } else if (record.proxy >= 0) {
-    tree_.MoveProxy(record.proxy, record.bounds);
+    MarkDirty(index);
+  } else if (record.proxy >= 0 && tree_.MoveProxy(record.proxy, record.bounds, record.world.center - oldCentre)) {
+    MarkChanged(index);
+  } else {
+    MarkDirty(index);
   }
-  MarkDirty(index);
 }
 
 ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc) {
@@ -93,11 +93,11 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc) {
   if (!IsFinite(desc.pose.position) || !IsFinite(desc.pose.scale)) return ColliderId{};
   const std::uint32_t index = TakeSlot(colliders_, freeColliders_);
   ColliderRecord& record = colliders_[index];
-  const std::uint32_t generation = record.generation;
-  const bool wasDirty = record.dirty;
+  const ColliderRecord previous = record;
   record = ColliderRecord{};
-  record.generation = generation;
-  record.dirty = wasDirty;
+  record.generation = previous.generation;
+  record.dirty = previous.dirty;
+  record.requery = previous.requery;
   Revive(record);
   record.enabled = desc.enabled;
   record.isTrigger = desc.isTrigger;
@@ -150,7 +150,7 @@ bool PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
   ColliderRecord* record = Find(id);
   if (record == nullptr || layer < 0 || layer >= Layers::kCount) return false;
   record->layer = layer;
-  MarkDirty(id.index);
+  MarkChanged(id.index);
   return true;
 }
 
@@ -158,7 +158,7 @@ bool PhysicsWorld::SetColliderTrigger(ColliderId id, bool isTrigger) {
   ColliderRecord* record = Find(id);
   if (record == nullptr) return false;
   record->isTrigger = isTrigger;
-  MarkDirty(id.index);
+  MarkChanged(id.index);
   return true;
 }
 
@@ -193,6 +193,7 @@ void PhysicsWorld::AttachToBody(std::uint32_t index, BodyId bodyId) {
   BodyRecord& body = *Find(bodyId);
   const glm::quat inverse = glm::inverse(body.state.rotation);
   record.body = bodyId;
+  record.dynamic = !body.state.isKinematic;
   record.offsetPosition = inverse * (record.pose.position - body.state.position);
   record.offsetRotation = inverse * record.pose.rotation;
   body.colliders.push_back(index);
@@ -205,6 +206,7 @@ void PhysicsWorld::DetachFromBody(std::uint32_t index) {
     list.erase(std::remove(list.begin(), list.end(), index), list.end());
   }
   record.body = BodyId{};
+  record.dynamic = false;
 }
 
 void PhysicsWorld::SyncBodyColliders(BodyRecord& body) {
@@ -234,7 +236,8 @@ bool PhysicsWorld::RemoveBody(BodyId id) {
   if (body == nullptr) return false;
   for (std::uint32_t index : body->colliders) {
     colliders_[index].body = BodyId{};
-    MarkDirty(index);
+    colliders_[index].dynamic = false;
+    MarkChanged(index);
   }
   body->colliders.clear();
   body->alive = false;
@@ -273,7 +276,10 @@ bool PhysicsWorld::SetBodyKinematic(BodyId id, bool isKinematic) {
   BodyRecord* body = Find(id);
   if (body == nullptr) return false;
   body->state.isKinematic = isKinematic;
-  for (std::uint32_t index : body->colliders) MarkDirty(index);
+  for (std::uint32_t index : body->colliders) {
+    colliders_[index].dynamic = !isKinematic;
+    MarkChanged(index);
+  }
   return true;
 }
 
@@ -291,11 +297,6 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
   return layerMatrix_.IsIgnored(layerA, layerB);
-}
-
-bool PhysicsWorld::IsDynamic(const ColliderRecord& collider) const {
-  const BodyRecord* body = Find(collider.body);
-  return body != nullptr && !body->state.isKinematic;
 }
 
 PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& first, const ColliderRecord& second) const {

@@ -92,6 +92,7 @@ class PhysicsWorld {
     bool enabled = true;
     bool isTrigger = false;
     bool dirty = false;          // moved or changed since the last overlap update
+    bool requery = false;        // its fat box or its pairing rules changed: look for new partners
     int layer = 0;
     int proxy = -1;              // leaf in the tree; -1 while disabled
     ColliderShape shape;
@@ -100,6 +101,7 @@ class PhysicsWorld {
     Aabb bounds;
     std::uint64_t userData = 0;
     BodyId body;
+    bool dynamic = false;        // carried by a body that is not kinematic
     glm::vec3 offsetPosition{0.0f};                   // pose relative to the body
     glm::quat offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
@@ -111,35 +113,43 @@ class PhysicsWorld {
     std::vector<std::uint32_t> colliders;  // indices of the colliders it carries
   };
 
-  struct OverlapPair {
+  // Two colliders whose fat boxes overlap and that may report each other.
+  struct CandidatePair {
     ColliderId a;  // lower id
     ColliderId b;
     std::uint64_t userDataA = 0;
     std::uint64_t userDataB = 0;
     PairKind kind = PairKind::None;
+    bool touching = false;  // as of the last update
   };
 
-  ColliderRecord* Find(ColliderId id);
-  const ColliderRecord* Find(ColliderId id) const;
+  // Inline: every candidate pair looks its two colliders up on every update.
+  ColliderRecord* Find(ColliderId id) {
+    if (id.index >= colliders_.size()) return nullptr;
+    ColliderRecord& record = colliders_[id.index];
+    return record.alive && record.generation == id.generation ? &record : nullptr;
+  }
+  const ColliderRecord* Find(ColliderId id) const { return const_cast<PhysicsWorld*>(this)->Find(id); }
   BodyRecord* Find(BodyId id);
   const BodyRecord* Find(BodyId id) const;
   ColliderId IdOf(std::uint32_t index) const { return ColliderId{index, colliders_[index].generation}; }
 
   void MarkDirty(std::uint32_t index);
+  void MarkChanged(std::uint32_t index);
   void Refresh(std::uint32_t index);
   void SyncBodyColliders(BodyRecord& body);
   void AttachToBody(std::uint32_t index, BodyId bodyId);
   void DetachFromBody(std::uint32_t index);
-  bool IsDynamic(const ColliderRecord& collider) const;
+  static bool IsDynamic(const ColliderRecord& collider) { return collider.dynamic; }
   PairKind Classify(const ColliderRecord& first, const ColliderRecord& second) const;
   bool Selects(const ColliderRecord& collider, LayerMask mask, QueryTriggers triggers) const;
 
   void Integrate(BodyRecord& body, float deltaTime);
   void PushOutOfStatics(BodyRecord& body);
-  void KeepUnchangedPairs();
-  void FindPairsOfDirty();
-  void EmitEvents();
-  void Emit(ContactEventKind kind, const OverlapPair& pair);
+  void FindNewCandidates();
+  void MergeCandidates();
+  bool UpdateCandidate(CandidatePair& pair);
+  void Emit(ContactEventKind kind, const CandidatePair& pair);
   int OverlapShape(const WorldShape& query, LayerMask mask, QueryTriggers triggers,
                    std::vector<ColliderId>& colliders) const;
 
@@ -148,8 +158,9 @@ class PhysicsWorld {
   std::vector<BodyRecord> bodies_;
   std::vector<std::uint32_t> freeBodies_;
   std::vector<std::uint32_t> dirty_;
-  std::vector<OverlapPair> pairs_;      // touching at the last update, sorted
-  std::vector<OverlapPair> nextPairs_;  // being built by the current update
+  std::vector<CandidatePair> candidates_;  // sorted by (a, b)
+  std::vector<CandidatePair> found_;       // new candidates of the current update
+  std::vector<CandidatePair> merged_;      // scratch for merging the two
   std::vector<ContactEvent> events_;
   AabbTree tree_;
   LayerCollisionMatrix layerMatrix_;

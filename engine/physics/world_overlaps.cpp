@@ -1,6 +1,7 @@
-// Overlap bookkeeping: which pairs touch now, compared with the last update, turned
-// into enter, stay and exit events. Pairs between colliders that did not change are
-// carried over untested, so the cost follows what moved, not the size of the scene.
+// Overlap bookkeeping. Candidate pairs (fat boxes overlapping, rules allowing a report)
+// live from update to update; the tree is searched only for colliders whose fat box
+// changed, and the exact test runs only for pairs with a member that moved. So the cost
+// follows what moved, not the size of the scene.
 #include "engine/physics/contacts.h"
 #include "engine/physics/physics_world.h"
 
@@ -12,8 +13,7 @@ namespace {
 template <class Pair>
 bool PairLess(const Pair& first, const Pair& second) {
   if (first.a != second.a) return first.a < second.a;
-  if (first.b != second.b) return first.b < second.b;
-  return first.kind < second.kind;
+  return first.b < second.b;
 }
 
 }  // namespace
@@ -22,86 +22,113 @@ void PhysicsWorld::UpdateOverlaps() {
   events_.clear();
   if (recheckAll_) {
     for (std::uint32_t index = 0; index < colliders_.size(); ++index) {
-      if (colliders_[index].alive) MarkDirty(index);
+      if (colliders_[index].alive) MarkChanged(index);
     }
     recheckAll_ = false;
   }
-  nextPairs_.clear();
-  KeepUnchangedPairs();
-  FindPairsOfDirty();
-  std::sort(nextPairs_.begin(), nextPairs_.end(), PairLess<OverlapPair>);
-  EmitEvents();
-  pairs_.swap(nextPairs_);
-  for (std::uint32_t index : dirty_) colliders_[index].dirty = false;
+  // A scene that has just loaded was inserted piece by piece; sorting it once pays back on every query.
+  if (tree_.InsertedSinceRebuild() > 64 && tree_.InsertedSinceRebuild() * 2 > tree_.ProxyCount()) tree_.Rebuild();
+  FindNewCandidates();
+  MergeCandidates();
+  std::size_t kept = 0;
+  for (CandidatePair& pair : candidates_) {
+    if (UpdateCandidate(pair)) candidates_[kept++] = pair;
+  }
+  candidates_.resize(kept);
+  for (std::uint32_t index : dirty_) {
+    colliders_[index].dirty = false;
+    colliders_[index].requery = false;
+  }
   dirty_.clear();
 }
 
-void PhysicsWorld::KeepUnchangedPairs() {
-  for (const OverlapPair& pair : pairs_) {
-    const ColliderRecord* first = Find(pair.a);
-    const ColliderRecord* second = Find(pair.b);
-    if (first == nullptr || second == nullptr || first->dirty || second->dirty) continue;
-    OverlapPair kept = pair;
-    kept.userDataA = first->userData;
-    kept.userDataB = second->userData;
-    nextPairs_.push_back(kept);
-  }
-}
-
-// A pair of two changed colliders is found from its lower index only.
-void PhysicsWorld::FindPairsOfDirty() {
+// A pair of two re-searched colliders is found from its lower index only.
+void PhysicsWorld::FindNewCandidates() {
+  found_.clear();
   for (std::uint32_t index : dirty_) {
     const ColliderRecord& mover = colliders_[index];
-    if (!mover.alive || mover.proxy < 0) continue;
-    tree_.Query(mover.bounds, [&](std::uint32_t other) {
+    if (!mover.alive || !mover.requery || mover.proxy < 0) continue;
+    tree_.Query(tree_.FatBounds(mover.proxy), [&](std::uint32_t other) {
       const ColliderRecord& partner = colliders_[other];
-      if (other == index || (partner.dirty && other < index)) return true;
+      if (other == index || (partner.requery && other < index)) return true;
       const PairKind kind = Classify(mover, partner);
-      if (kind == PairKind::None || !mover.bounds.Overlaps(partner.bounds)) return true;
-      ShapeContact contact;
-      if (!ContactShapes(mover.world, partner.world, contact)) return true;
-      const bool moverFirst = index < other;
-      const std::uint32_t low = moverFirst ? index : other;
-      const std::uint32_t high = moverFirst ? other : index;
-      nextPairs_.push_back(OverlapPair{IdOf(low), IdOf(high), colliders_[low].userData,
-                                       colliders_[high].userData, kind});
+      if (kind == PairKind::None) return true;
+      const std::uint32_t low = std::min(index, other);
+      const std::uint32_t high = std::max(index, other);
+      found_.push_back(CandidatePair{IdOf(low), IdOf(high), colliders_[low].userData, colliders_[high].userData,
+                                     kind, false});
       return true;
     });
   }
+  std::sort(found_.begin(), found_.end(), PairLess<CandidatePair>);
 }
 
-void PhysicsWorld::EmitEvents() {
-  std::size_t before = 0;
-  std::size_t now = 0;
-  while (before < pairs_.size() || now < nextPairs_.size()) {
-    if (now == nextPairs_.size() || (before < pairs_.size() && PairLess(pairs_[before], nextPairs_[now]))) {
-      if (pairs_[before].kind == PairKind::Trigger) Emit(ContactEventKind::TriggerExit, pairs_[before]);
-      ++before;
-    } else if (before == pairs_.size() || PairLess(nextPairs_[now], pairs_[before])) {
-      const OverlapPair& pair = nextPairs_[now++];
-      Emit(pair.kind == PairKind::Trigger ? ContactEventKind::TriggerEnter : ContactEventKind::CollisionEnter, pair);
+// Sorted union of the standing candidates and the new ones; a pair already standing keeps its state.
+void PhysicsWorld::MergeCandidates() {
+  if (found_.empty()) return;
+  merged_.clear();
+  std::size_t standing = 0;
+  std::size_t fresh = 0;
+  while (standing < candidates_.size() || fresh < found_.size()) {
+    if (fresh == found_.size() || (standing < candidates_.size() && PairLess(candidates_[standing], found_[fresh]))) {
+      merged_.push_back(candidates_[standing++]);
+    } else if (standing == candidates_.size() || PairLess(found_[fresh], candidates_[standing])) {
+      merged_.push_back(found_[fresh++]);
     } else {
-      if (nextPairs_[now].kind == PairKind::Trigger) Emit(ContactEventKind::TriggerStay, nextPairs_[now]);
-      ++before;
-      ++now;
+      merged_.push_back(candidates_[standing++]);
+      ++fresh;
     }
   }
+  candidates_.swap(merged_);
 }
 
-void PhysicsWorld::Emit(ContactEventKind kind, const OverlapPair& pair) {
+// Brings one pair up to date and reports what changed; false when the pair should be dropped.
+bool PhysicsWorld::UpdateCandidate(CandidatePair& pair) {
+  const ColliderRecord* first = Find(pair.a);
+  const ColliderRecord* second = Find(pair.b);
+  const bool wasTriggerTouch = pair.touching && pair.kind == PairKind::Trigger;
+  if (first == nullptr || second == nullptr || first->proxy < 0 || second->proxy < 0) {
+    if (wasTriggerTouch) Emit(ContactEventKind::TriggerExit, pair);
+    return false;
+  }
+  if (!first->dirty && !second->dirty) {
+    if (wasTriggerTouch) Emit(ContactEventKind::TriggerStay, pair);
+    return true;
+  }
+  pair.userDataA = first->userData;
+  pair.userDataB = second->userData;
+  const PairKind kind = Classify(*first, *second);
+  const bool keep = kind != PairKind::None && tree_.FatBounds(first->proxy).Overlaps(tree_.FatBounds(second->proxy));
+  // Triggers only need a yes or no; collisions also report where they touched.
+  ShapeContact contact;
+  const bool touching = keep && first->bounds.Overlaps(second->bounds) &&
+                        (kind == PairKind::Trigger ? ShapesOverlap(first->world, second->world)
+                                                   : ContactShapes(first->world, second->world, contact));
+  if (pair.touching && (!touching || kind != pair.kind)) {
+    if (wasTriggerTouch) Emit(ContactEventKind::TriggerExit, pair);
+    pair.touching = false;
+  }
+  pair.kind = kind;
+  if (touching && !pair.touching) {
+    Emit(kind == PairKind::Trigger ? ContactEventKind::TriggerEnter : ContactEventKind::CollisionEnter, pair);
+    if (kind == PairKind::Collision) {
+      events_.back().point = contact.point;
+      events_.back().normal = contact.normal;
+    }
+  } else if (touching && kind == PairKind::Trigger) {
+    Emit(ContactEventKind::TriggerStay, pair);
+  }
+  pair.touching = touching;
+  return keep;
+}
+
+void PhysicsWorld::Emit(ContactEventKind kind, const CandidatePair& pair) {
   ContactEvent event;
   event.kind = kind;
   event.a = pair.a;
   event.b = pair.b;
   event.userDataA = pair.userDataA;
   event.userDataB = pair.userDataB;
-  if (kind == ContactEventKind::CollisionEnter) {
-    ShapeContact contact;
-    if (ContactShapes(colliders_[pair.a.index].world, colliders_[pair.b.index].world, contact)) {
-      event.point = contact.point;
-      event.normal = contact.normal;
-    }
-  }
   events_.push_back(event);
 }
 

@@ -72,9 +72,8 @@ int PhysicsWorld::OverlapShape(const WorldShape& query, LayerMask mask, QueryTri
   const Aabb bounds = ShapeBounds(query);
   tree_.Query(bounds, [&](std::uint32_t index) {
     const ColliderRecord& collider = colliders_[index];
-    ShapeContact contact;
     if (Selects(collider, mask, triggers) && collider.bounds.Overlaps(bounds) &&
-        ContactShapes(query, collider.world, contact)) {
+        ShapesOverlap(query, collider.world)) {
       colliders.push_back(IdOf(index));
     }
     return true;

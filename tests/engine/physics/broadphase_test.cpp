@@ -110,6 +110,7 @@ TEST_F(BroadPhaseCrossCheck, RandomSceneAnswersMatchTestingEveryCollider) {
     brute.entries.push_back({id, PlaceShape(desc.shape, desc.pose), desc.isTrigger, desc.layer});
     shapes.push_back(desc.shape);
   }
+  world.UpdateOverlaps();  // sorts the freshly loaded tree, so what follows runs on a rebuilt one
   // Small nudges stay inside the fattened boxes, big jumps re-insert, removals free nodes.
   for (int round = 0; round < 3; ++round) {
     for (std::size_t i = 0; i < brute.entries.size(); i += 2) {
@@ -159,6 +160,73 @@ TEST_F(BroadPhaseCrossCheck, RandomSceneAnswersMatchTestingEveryCollider) {
     EXPECT_EQ(found, brute.Overlap(WorldShape::Box(origin, rotation, half), mask, triggers)) << "query " << query;
   }
   EXPECT_GT(firstHits, 50) << "the scene should be dense enough for rays to hit";
+}
+
+// Trigger pairs as the events tell them (enter adds, exit removes) must equal, after every
+// update, the pairs found by testing every pair of colliders.
+TEST_F(BroadPhaseCrossCheck, TriggerEventsTrackEveryTouchingPair) {
+  struct Live {
+    ColliderId id;
+    ColliderShape shape;
+    Pose pose;
+    bool isTrigger;
+    bool enabled;
+  };
+  std::vector<Live> live;
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  for (int i = 0; i < 200; ++i) {
+    ColliderDesc desc;
+    desc.shape = RandomShape();
+    desc.pose = Pose{RandomPosition() * 0.2f, RandomRotation(), glm::vec3(1.0f)};
+    desc.isTrigger = i % 3 == 0;
+    live.push_back({world.AddCollider(desc), desc.shape, desc.pose, desc.isTrigger, true});
+  }
+  using Pair = std::pair<ColliderId, ColliderId>;
+  std::vector<Pair> reported;
+  std::vector<Pair> expected;
+  for (int step = 0; step < 40; ++step) {
+    for (Live& collider : live) {
+      const float roll = unit(random);
+      if (roll < 0.5f) {
+        const float reach = roll < 0.1f ? 20.0f : 0.3f;  // mostly small moves, now and then a jump
+        collider.pose.position += reach * glm::normalize(RandomPosition());
+        collider.pose.position = glm::clamp(collider.pose.position, glm::vec3(-30.0f), glm::vec3(30.0f));
+        collider.pose.rotation = RandomRotation();
+        world.SetColliderPose(collider.id, collider.pose.position, collider.pose.rotation);
+      } else if (roll < 0.52f) {
+        collider.enabled = !collider.enabled;
+        world.SetColliderEnabled(collider.id, collider.enabled);
+      }
+    }
+    if (step == 20) {
+      ASSERT_TRUE(world.RemoveCollider(live.back().id));
+      live.pop_back();
+    }
+    world.UpdateOverlaps();
+    for (const ContactEvent& event : world.Events()) {
+      const Pair pair{event.a, event.b};
+      if (event.kind == ContactEventKind::TriggerEnter) reported.push_back(pair);
+      if (event.kind == ContactEventKind::TriggerExit) {
+        reported.erase(std::remove(reported.begin(), reported.end(), pair), reported.end());
+      }
+    }
+    expected.clear();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+      for (std::size_t j = i + 1; j < live.size(); ++j) {
+        const Live& a = live[i];
+        const Live& b = live[j];
+        ShapeContact contact;
+        if (a.enabled && b.enabled && (a.isTrigger || b.isTrigger) &&
+            ContactShapes(PlaceShape(a.shape, a.pose), PlaceShape(b.shape, b.pose), contact)) {
+          expected.push_back(a.id < b.id ? Pair{a.id, b.id} : Pair{b.id, a.id});
+        }
+      }
+    }
+    std::sort(reported.begin(), reported.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(reported, expected) << "step " << step;
+  }
+  EXPECT_GT(expected.size(), 20u) << "the scene should be crowded enough to have many pairs";
 }
 
 }  // namespace

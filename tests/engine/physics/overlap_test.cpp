@@ -153,6 +153,7 @@ TEST(ShapeOverlap, RandomBoxPairsMatchCornerAndEdgeTest) {
     ShapeContact contact;
     const bool expected = BoxesMeetByCornersAndEdges(a, b);
     ASSERT_EQ(ContactBoxBox(a, b, contact), expected) << "pair " << i;
+    ASSERT_EQ(BoxesOverlap(a, b), expected) << "pair " << i;
     overlapping += expected;
   }
   EXPECT_GT(overlapping, 300);
