@@ -71,7 +71,10 @@ Tween& Tween::OnStart(TweenCallback callback) {
 }
 
 Tween& Tween::OnUpdate(TweenCallback callback) {
-  if (auto* r = record()) r->extras->onUpdate = std::move(callback);
+  if (auto* r = record()) {
+    r->callsOnUpdate = static_cast<bool>(callback);
+    r->extras->onUpdate = std::move(callback);
+  }
   return *this;
 }
 

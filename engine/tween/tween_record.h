@@ -63,6 +63,7 @@ struct Record {
   bool unscaledTime = false;
   bool relative = false;         // the end value is an offset from the start value
   bool fromFixed = false;        // the start value was given (From), not read at start
+  bool callsOnUpdate = false;    // spares the loop a look into the extras every frame
   int loops = 1;                 // -1: without end
   int64_t loopsDone = 0;         // loop boundaries passed so far
   float duration = 0.0f;

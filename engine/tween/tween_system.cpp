@@ -199,7 +199,7 @@ void TweenSystem::StepSequence(Record& sequence, float step) {
   }
   sequence.intoLoop += step;
   if (sequence.intoLoop >= sequence.duration && !childRunning) return Finish(sequence, true);
-  if (sequence.extras->onUpdate && Alive(sequence)) sequence.extras->onUpdate();
+  if (sequence.callsOnUpdate && Alive(sequence)) sequence.extras->onUpdate();
 }
 
 Sequence TweenSystem::NewSequence() {
@@ -259,7 +259,7 @@ void TweenSystem::Advance(Record& record, Transform* transform) {
   }
   if (!endless && record.loopsDone >= record.loops - 1 && record.intoLoop >= duration) return Finish(record, true);
   tweening::WriteValue(record, transform, record.loopsDone, static_cast<float>(record.intoLoop) * record.inverseDuration);
-  if (record.extras->onUpdate && Alive(record)) record.extras->onUpdate();
+  if (record.callsOnUpdate && Alive(record)) record.extras->onUpdate();
 }
 
 void TweenSystem::Finish(Record& record, bool reachedEnd) {
