@@ -26,10 +26,9 @@ enum class Phase : uint8_t {
   Finished,  // completed or killed; freed at the next sweep, never called back again
 };
 
-// What a tween holds besides its numbers: its callables and its path. Kept apart so that
-// the update loop walks densely packed numbers.
+// What a tween holds besides its numbers and its setter: callbacks, getter and path.
+// Kept apart so that the update loop walks densely packed records.
 struct RecordExtras {
-  FloatSetter setter;
   TweenCallback onUpdate;
   TweenCallback onStart;
   TweenCallback onComplete;
@@ -41,7 +40,6 @@ struct RecordExtras {
 
   // Empties the slot for its next tween but keeps the path's storage.
   void Reset() {
-    setter.reset();
     onUpdate.reset();
     onStart.reset();
     onComplete.reset();
@@ -51,7 +49,7 @@ struct RecordExtras {
   }
 };
 
-// Laid out so that the fields every frame reads share the first cache line.
+// Laid out so that the fields every frame reads come first, most in the first cache line.
 struct Record {
   Phase phase = Phase::Free;
   Kind kind = Kind::Float;
@@ -78,6 +76,7 @@ struct Record {
   ObjectId owner;                // the game object of the tweened transform
   uint32_t generation = 1;
   TweenHandle sequence;          // the sequence that runs this tween, if any
+  FloatSetter setter;            // float tweens write through it every frame
   RecordExtras* extras = nullptr;  // this slot's callables and path, in the pool's parallel block
 };
 

@@ -109,7 +109,7 @@ Tween TweenSystem::To(FloatGetter getter, FloatSetter setter, float to, float du
   Tween tween = Make(Kind::Float, nullptr, duration);
   Record& record = At(tween.handle().index);
   record.extras->getter = std::move(getter);
-  record.extras->setter = std::move(setter);
+  record.setter = std::move(setter);
   record.to = glm::vec4(to, 0, 0, 0);
   if (link) record.target = link->id();
   return tween;

@@ -76,7 +76,7 @@ void WriteValue(Record& record, Transform* transform, int64_t loop, float t) {
   const glm::vec4& b = backwards ? record.from : record.to;
   switch (record.kind) {
     case Kind::Float:
-      if (record.extras->setter) record.extras->setter(Mix(a, b, e).x);
+      if (record.setter) record.setter(Mix(a, b, e).x);
       return;
     case Kind::LocalPosition:
     case Kind::LocalScale: WriteVector(record, *transform, Mix(a, b, e)); return;
