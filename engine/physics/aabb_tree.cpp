@@ -198,6 +198,9 @@ void AabbTree::Rebuild() {
     const Node& node = nodes_[index];
     if (node.height < 0) continue;
     if (node.IsLeaf()) {
+      // Scenery that never moves keeps no margin: tighter boxes let rays through sooner.
+      // The shrunk box still holds the shape, and a leaf that does move gets its margin back.
+      nodes_[index].bounds = node.bounds.Grown(-kMargin);
       buildLeaves_.push_back(index);
     } else {
       FreeNode(index);
