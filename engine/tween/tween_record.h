@@ -76,8 +76,8 @@ struct Record {
   ObjectId owner;                // the game object of the tweened transform
   uint32_t generation = 1;
   TweenHandle sequence;          // the sequence that runs this tween, if any
+  RecordExtras* extras = nullptr;  // this slot's callbacks and path, in the pool's parallel block
   FloatSetter setter;            // float tweens write through it every frame
-  RecordExtras* extras = nullptr;  // this slot's callables and path, in the pool's parallel block
 };
 
 }  // namespace engine::tweening
