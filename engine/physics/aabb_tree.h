@@ -118,6 +118,9 @@ void AabbTree::Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) 
     }
     assert(count + 2 <= kStackSize);
     const bool leftFirst = (ray.direction[node.splitAxis] >= 0.0f) == node.leftIsLower;
+    // Fetching both children now hides the wait for the one popped next.
+    __builtin_prefetch(&nodes_[node.left]);
+    __builtin_prefetch(&nodes_[node.right]);
     stack[count++] = leftFirst ? node.right : node.left;
     stack[count++] = leftFirst ? node.left : node.right;
   }
