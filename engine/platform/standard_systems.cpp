@@ -4,16 +4,20 @@
 
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
+#include "engine/platform/presentation_systems.h"
 #include "engine/platform/sdk_system.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/ui_event_system.h"
 
 namespace engine {
 
 void InstallStandardSystems(World& world) {
   world.AddSystem(std::make_unique<SdkSystem>());
-  world.AddSystem(std::make_unique<InputSystem>());
+  auto* input = world.AddSystem(std::make_unique<InputSystem>());
+  world.AddSystem(std::make_unique<UiEventSystem>(world))->SetInput(&input->input);
   world.AddSystem(std::make_unique<PhysicsSystem>());
   world.AddSystem(std::make_unique<TweenSystem>());
+  InstallPresentationSystems(world);
 }
 
 }  // namespace engine

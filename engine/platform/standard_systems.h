@@ -1,5 +1,6 @@
 // The engine services every running game world has, added in the order the frame calls
-// them: input, the publisher SDK, physics, tweens.
+// them: the publisher SDK, input, pointer routing for the interface, physics, tweens,
+// drawing (idle until a context is attached) and sound (silent until a device is opened).
 #pragma once
 
 #include "engine/core/world.h"

@@ -1,0 +1,40 @@
+// Runs a world in its desktop window: SDL events become input, frames advance at the
+// target frame rate (vsync plus a sleep) with their time clamped after a stall, the window
+// shows each frame, sound is pumped, and a game controller rumbles for the haptics.
+// Losing focus pauses the game (no frames advance) until the window has focus again.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/core/world.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/services/recording_haptics.h"
+
+namespace engine {
+
+// A frame never counts as longer than this, so a stall (a drag of the window, a breakpoint)
+// does not throw cars across the track.
+inline constexpr float kMaxDesktopFrameSeconds = 0.1f;
+inline constexpr int kDefaultDesktopFrameRate = 60;
+
+struct DesktopRun {
+  std::optional<int64_t> frameLimit;              // stop after this many frames
+  ScriptedInputSource* script = nullptr;          // pushes its events before each frame
+  std::function<void(int64_t frame)> beforeFrame; // e.g. an autoplay driver's touches
+  RecordingHaptics::Listener hapticListener;      // told each haptic request, as headless runs are
+};
+
+enum class DesktopEnd { FrameLimit, ScriptQuit, GameQuit, WindowClosed };
+
+// The world's RenderSystem must hold a window context (GlContext::CreateWindow).
+DesktopEnd RunDesktop(World& world, const DesktopRun& run);
+
+// How long to wait before the next frame starts, given when this one started, to keep
+// `framesPerSecond` (-1 or 0 mean the default); never negative.
+double SecondsToNextFrame(double frameStart, double now, int framesPerSecond);
+// The time a frame advances the game by, given the measured time since the last one.
+float ClampFrameSeconds(double measured);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/render/camera_component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+Camera::Camera(const Camera& other)
+    : Behaviour<Camera>(other),
+      fieldOfView(other.fieldOfView),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      backgroundColor(other.backgroundColor),
+      depth(other.depth),
+      cullingMask(other.cullingMask) {}
+
+EnabledList<Camera>& Camera::Enabled() {
+  static EnabledList<Camera> list;
+  return list;
+}
+
+void Camera::OnEnable() { Enabled().Add(this); }
+void Camera::OnDisable() { Enabled().Remove(this); }
+
+Camera* Camera::main() {
+  const World* world = World::Current();
+  Camera* best = nullptr;
+  for (Camera* camera : Enabled().items()) {
+    if (&camera->gameObject()->world() != world) continue;
+    if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+    if (best == nullptr || camera->depth < best->depth) best = camera;
+  }
+  return best;
+}
+
+CameraData Camera::Data(glm::ivec2 viewportSize) const {
+  CameraData data;
+  data.position = transform().position();
+  data.rotation = transform().rotation();
+  data.fieldOfView = fieldOfView;
+  data.nearClip = nearClipPlane;
+  data.farClip = farClipPlane;
+  data.clearColor = backgroundColor;
+  data.viewportSize = viewportSize;
+  return data;
+}
+
+glm::vec3 Camera::WorldToPixel(glm::vec3 world) const {
+  return engine::WorldToScreenPoint(Data(Screen::size()), world);
+}
+
+Ray Camera::PixelToRay(glm::vec2 pixel) const { return engine::ScreenPointToRay(Data(Screen::size()), pixel); }
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+  glm::vec3 pixel = WorldToPixel(world);
+  return {pixel.x, static_cast<float>(Screen::height()) - pixel.y, pixel.z};
+}
+
+Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
+  return PixelToRay({screenPoint.x, static_cast<float>(Screen::height()) - screenPoint.y});
+}
+
+}  // namespace engine

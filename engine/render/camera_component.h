@@ -1,0 +1,56 @@
+// A camera in the scene: how it sees (field of view, clip planes, clear colour, which
+// layers) and the projection helpers game code uses to go between the world and the screen.
+//
+// Two pixel conventions meet here. "Screen points" count from the bottom-left corner with
+// y up, as touches and the interface do. "Pixels" count from the top-left corner with y
+// down, as the renderer, screenshots and input scripts do.
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/render/camera.h"
+#include "engine/render/enabled_list.h"
+
+namespace engine {
+
+class Camera final : public Behaviour<Camera> {
+ public:
+  float fieldOfView = 60.0f;                          // vertical, degrees
+  float nearClipPlane = 0.3f;                         // distance of the near plane
+  float farClipPlane = 1000.0f;                       // distance of the far plane
+  glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f}; // clear colour when the scene has no sky
+  float depth = 0.0f;                                 // among cameras not tagged, lower is chosen first
+  std::uint32_t cullingMask = 0xFFFFFFFFu;            // bit n set: objects on layer n are drawn
+
+  Camera() = default;
+  Camera(const Camera& other);
+
+  // The enabled camera on an object tagged "MainCamera", else the enabled camera with the
+  // lowest depth, in the current world; null when there is none.
+  static Camera* main();
+
+  bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0; }
+  // What the renderer needs, for a target of `viewportSize` pixels.
+  CameraData Data(glm::ivec2 viewportSize) const;
+
+  // Screen points (bottom-left origin, as touches) on the current Screen size; z is the
+  // distance in front of the camera.
+  glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+  Ray ScreenPointToRay(glm::vec2 screenPoint) const;
+  // Pixels (top-left origin, as the renderer and input scripts) on the current Screen size.
+  glm::vec3 WorldToPixel(glm::vec3 world) const;
+  Ray PixelToRay(glm::vec2 pixel) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int enabledSlot = -1;  // place in the list of enabled cameras
+
+ private:
+  static EnabledList<Camera>& Enabled();
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The scene's sun: a directional light shining along its object's forward axis. The render
+// system copies the first enabled light of the world into RenderSettings::light each frame
+// it draws; ambient light and fog stay as the scene set them there.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/render/enabled_list.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+class Light final : public Behaviour<Light> {
+ public:
+  glm::vec3 color{1.0f, 0.96f, 0.9f};  // light colour
+  float intensity = 1.0f;              // multiplies the colour
+
+  Light() = default;
+  Light(const Light& other);
+
+  // The first enabled light in the current world, or null.
+  static Light* main();
+  // Writes direction, colour and intensity into `light`.
+  void ApplyTo(LightData& light) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  int enabledSlot = -1;  // place in the list of enabled lights
+
+ private:
+  static EnabledList<Light>& Enabled();
+};
+
+}  // namespace engine

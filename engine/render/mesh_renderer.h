@@ -1,0 +1,43 @@
+// Draws a mesh with a material at its object's place. Scenery marked static is merged into
+// the render system's static batch when it is enabled, and is not gathered again each frame.
+#pragma once
+
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/render/enabled_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class MeshRenderer final : public Behaviour<MeshRenderer> {
+ public:
+  std::shared_ptr<Mesh> mesh;          // what to draw; nothing is drawn without one
+  std::shared_ptr<Material> material;  // how it looks; nothing is drawn without one
+  glm::vec4 color{1.0f};               // tint multiplied into the material (car paint)
+  // Scenery that never moves: read when the renderer is enabled. Its place, mesh and tint
+  // are baked into the static batch, so later changes show only after it is re-enabled.
+  bool isStatic = false;
+
+  MeshRenderer() = default;
+  MeshRenderer(const MeshRenderer& other);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The enabled renderers of every world, split the way the render system uses them.
+  static const EnabledList<MeshRenderer>& moving() { return Moving(); }
+  static const EnabledList<MeshRenderer>& scenery() { return Scenery(); }
+
+  int enabledSlot = -1;  // place in the list it was added to
+
+ private:
+  static EnabledList<MeshRenderer>& Moving();
+  static EnabledList<MeshRenderer>& Scenery();
+  bool addedAsStatic_ = false;
+};
+
+}  // namespace engine

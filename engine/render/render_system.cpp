@@ -1,0 +1,108 @@
+#include "engine/render/render_system.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera_component.h"
+#include "engine/render/light_component.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+bool Drawable(const MeshRenderer& renderer, const World& world, std::uint32_t cullingMask) {
+  const GameObject* object = renderer.gameObject();
+  if (&object->world() != &world || !renderer.mesh || !renderer.material) return false;
+  const int layer = object->layer();
+  return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0;
+}
+
+}  // namespace
+
+RenderSystem::~RenderSystem() {
+  // Every GL object here belongs to the context, so it must be current while they go.
+  if (!context_) return;
+  context_->MakeCurrent();
+  overlay_.reset();
+  staticBatch_ = StaticBatch{};
+  renderer_.reset();
+}
+
+std::string RenderSystem::AttachContext(std::unique_ptr<GlContext> context) {
+  if (!context) return "no GL context";
+  context->MakeCurrent();
+  renderer_ = Renderer::Create();
+  if (!renderer_) return "the built-in shaders do not compile on this GL driver";
+  context_ = std::move(context);
+  Screen::SetSize(context_->Size());
+  staticVersion_ = ~0u;
+  return {};
+}
+
+void RenderSystem::Render() {
+  if (!renderer_ || !drawEachFrame_) return;
+  DrawFrame();
+  context_->Present();
+}
+
+Image RenderSystem::Capture() {
+  if (!renderer_) return {};
+  DrawFrame();
+  const glm::ivec2 size = context_->Size();
+  return ReadPixels(size.x, size.y);
+}
+
+CameraData RenderSystem::ViewOf(glm::ivec2 size) const {
+  const Camera* camera = Camera::main();
+  CameraData view = camera ? camera->Data(size) : CameraData{};
+  view.viewportSize = size;
+  view.sky = RenderSettings::skybox.get();
+  return view;
+}
+
+void RenderSystem::DrawFrame() {
+  World* previous = World::Current();
+  world_.MakeCurrent();
+  context_->MakeCurrent();
+  const glm::ivec2 size = context_->Size();
+  Screen::SetSize(size);
+  const Camera* camera = Camera::main();
+  const std::uint32_t mask = camera ? camera->cullingMask : 0xFFFFFFFFu;
+  if (const Light* sun = Light::main()) sun->ApplyTo(RenderSettings::light);
+  RebuildStaticBatchIfChanged(mask);
+  CollectMoving(mask);
+  renderer_->Render(ViewOf(size), RenderSettings::light, items_);
+  if (overlay_) overlay_->Draw(world_, *renderer_, size);
+  stats_ = renderer_->stats();
+  if (previous) previous->MakeCurrent();
+}
+
+void RenderSystem::CollectMoving(std::uint32_t cullingMask) {
+  items_.clear();
+  for (const MeshRenderer* renderer : MeshRenderer::moving().items()) {
+    if (!Drawable(*renderer, world_, cullingMask)) continue;
+    items_.push_back({renderer->mesh.get(), renderer->material.get(),
+                      renderer->transform().localToWorldMatrix(), renderer->color});
+  }
+  const auto batched = staticBatch_.items();
+  items_.insert(items_.end(), batched.begin(), batched.end());
+}
+
+void RenderSystem::RebuildStaticBatchIfChanged(std::uint32_t cullingMask) {
+  const unsigned version = MeshRenderer::scenery().version();
+  if (version == staticVersion_ && cullingMask == staticMask_) return;
+  staticVersion_ = version;
+  staticMask_ = cullingMask;
+  staticSources_.clear();
+  staticMaterials_.clear();
+  for (const MeshRenderer* renderer : MeshRenderer::scenery().items()) {
+    if (!Drawable(*renderer, world_, cullingMask)) continue;
+    staticSources_.push_back({renderer->mesh.get(), renderer->material.get(),
+                              renderer->transform().localToWorldMatrix(), renderer->color});
+    staticMaterials_.push_back(renderer->material);
+  }
+  staticBatch_ = StaticBatch::Build(staticSources_, kStaticCellSize);
+  ++staticBuilds_;
+}
+
+}  // namespace engine
