@@ -29,10 +29,10 @@ class AicarShow final : public engine::Behaviour<AicarShow, AicarShowBase> {
   engine::Handle<AICar> aICar;                  // this car's driver
   engine::Handle<CarCollision> carCollision;    // this car's contact handler
   engine::Handle<engine::Animation> carAni;     // plays "CarIdle" and "CarMove"
+  engine::Handle<engine::GameObject> car;       // the car body; a scene may set it, else made on start
 
  private:
   void Reveal();
 
-  engine::Handle<engine::GameObject> car;  // the car body; a scene may set it, else made on start
   Data::Picture shownIcon;                 // keeps the portrait alive while it is shown
 };
