@@ -1,0 +1,175 @@
+#include "scenes/content/track_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/content/mesh_builder.h"
+#include "scenes/content/picture.h"
+#include "scenes/content/scenery_models.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kStep = 2.0f;  // units of road per ring of vertices
+constexpr float kStripeLength = 1.5f;
+
+int RingCount(const engine::VertexPath& path) {
+  return std::max(8, static_cast<int>(std::ceil(path.length() / kStep)));
+}
+
+// A strip along the whole loop between two sideways offsets at one height.
+void AddStrip(MeshBuilder& builder, const engine::VertexPath& path, float from, float to, float height,
+              float vPerUnit) {
+  const int rings = RingCount(path);
+  for (int i = 0; i < rings; ++i) {
+    const float d0 = path.length() * static_cast<float>(i) / static_cast<float>(rings);
+    const float d1 = path.length() * static_cast<float>(i + 1) / static_cast<float>(rings);
+    const engine::PathFrame a = path.GetFrameAtDistance(d0), b = path.GetFrameAtDistance(d1);
+    builder.AddQuad({a.Offset(from, height), b.Offset(from, height), b.Offset(to, height), a.Offset(to, height)},
+                    {glm::vec2(0, d0 * vPerUnit), glm::vec2(0, d1 * vPerUnit), glm::vec2(1, d1 * vPerUnit),
+                     glm::vec2(1, d0 * vPerUnit)},
+                    a.up, engine::Color::white);
+  }
+}
+
+engine::Mesh Road(const engine::VertexPath& path, const TrackEdges& edges) {
+  MeshBuilder builder("road");
+  AddStrip(builder, path, -edges.road, edges.road, 0.0f, 1.0f / kRoadTextureLength);
+  return builder.Build();
+}
+
+engine::Mesh Kerbs(const engine::VertexPath& path, const TrackEdges& edges) {
+  MeshBuilder builder("kerbs");
+  // Each kerb starts a little over the asphalt so no seam of grass shows between them.
+  AddStrip(builder, path, edges.road - 0.05f, edges.kerb, kKerbHeight, 0.5f / kStripeLength);
+  AddStrip(builder, path, -(edges.road - 0.05f), -edges.kerb, kKerbHeight, 0.5f / kStripeLength);
+  return builder.Build();
+}
+
+engine::Mesh Walls(const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
+  MeshBuilder builder("walls");
+  const int rings = RingCount(path);
+  for (int i = 0; i < rings; ++i) {
+    const engine::PathFrame a = path.GetFrameAtDistance(path.length() * static_cast<float>(i) / rings);
+    const engine::PathFrame b = path.GetFrameAtDistance(path.length() * static_cast<float>(i + 1) / rings);
+    const engine::Color colour = (i / 2) % 2 == 0 ? style.wallColor : style.wallStripeColor;
+    for (const float side : {-1.0f, 1.0f}) {
+      const float inner = side * edges.wallInner, outer = side * edges.wallOuter;
+      builder.AddQuad(a.Offset(inner, kGroundHeight), a.Offset(inner, kWallHeight), b.Offset(inner, kWallHeight),
+                      b.Offset(inner, kGroundHeight), a.right * -side, colour);
+      builder.AddQuad(a.Offset(inner, kWallHeight), a.Offset(outer, kWallHeight), b.Offset(outer, kWallHeight),
+                      b.Offset(inner, kWallHeight), a.up, Scale(colour, 1.1f));
+      builder.AddQuad(a.Offset(outer, kGroundHeight), a.Offset(outer, kWallHeight), b.Offset(outer, kWallHeight),
+                      b.Offset(outer, kGroundHeight), a.right * side, Scale(colour, 0.8f));
+    }
+  }
+  return builder.Build();
+}
+
+engine::Mesh Ground(const engine::VertexPath& path) {
+  constexpr float kMargin = 220.0f;
+  glm::vec2 low(1.0e9f), high(-1.0e9f);
+  for (const engine::Vector3& p : path.points()) {
+    low = glm::min(low, glm::vec2(p.x, p.z));
+    high = glm::max(high, glm::vec2(p.x, p.z));
+  }
+  low -= kMargin;
+  high += kMargin;
+  MeshBuilder builder("ground");
+  const auto corner = [](float x, float z) { return glm::vec3(x, kGroundHeight, z); };
+  const auto uv = [](float x, float z) { return glm::vec2(x, z) / kGrassTextureSize; };
+  builder.AddQuad({corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)},
+                  {uv(low.x, low.y), uv(low.x, high.y), uv(high.x, high.y), uv(high.x, low.y)},
+                  {0, 1, 0}, engine::Color::white);
+  return builder.Build();
+}
+
+engine::Mesh StartLine(const engine::VertexPath& path, const TrackEdges& edges) {
+  MeshBuilder builder("start line");
+  const engine::PathFrame frame = path.GetFrameAtDistance(0.0f);
+  const glm::vec3 back = -frame.forward, ahead = frame.forward;
+  builder.AddQuad({frame.Offset(-edges.road, kStartLineHeight) + back, frame.Offset(-edges.road, kStartLineHeight) + ahead,
+                   frame.Offset(edges.road, kStartLineHeight) + ahead, frame.Offset(edges.road, kStartLineHeight) + back},
+                  {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)}, frame.up, engine::Color::white);
+  return builder.Build();
+}
+
+engine::Mesh Gantry(const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
+  MeshBuilder builder("gantry");
+  const engine::PathFrame frame = path.GetFrameAtDistance(0.0f);
+  builder.SetTransform(glm::translate(glm::mat4(1.0f), frame.point) * glm::mat4_cast(frame.rotation));
+  const float postX = edges.wallOuter + 0.8f;
+  for (const float side : {-1.0f, 1.0f}) {
+    builder.AddBox({side * postX, 3.0f + kGroundHeight * 0.5f, 0.0f}, {0.3f, 3.0f - kGroundHeight * 0.5f, 0.3f},
+                   Rgb(235, 235, 240));
+  }
+  builder.AddBox({0.0f, 6.4f, 0.0f}, {postX + 0.3f, 0.7f, 0.25f}, style.wallColor);
+  // Chequered squares just proud of the banner's faces on both sides.
+  const int squares = 2 * static_cast<int>(postX);
+  const float size = 2.0f * postX / static_cast<float>(squares);
+  for (int i = 0; i < squares; ++i) {
+    for (int row = 0; row < 2; ++row) {
+      const engine::Color colour = (i + row) % 2 == 0 ? engine::Color::white : Rgb(30, 32, 40);
+      const glm::vec3 centre(-postX + size * (static_cast<float>(i) + 0.5f), 6.15f + 0.5f * row, 0.0f);
+      builder.AddBox(centre, {size * 0.5f, 0.25f, 0.27f}, colour);
+    }
+  }
+  return builder.Build();
+}
+
+}  // namespace
+
+TrackEdges EdgesFor(float roadWidth) {
+  TrackEdges edges;
+  edges.road = roadWidth * 0.5f;
+  edges.kerb = edges.road + 0.9f;
+  edges.wallInner = edges.kerb + 0.6f;
+  edges.wallOuter = edges.wallInner + 0.5f;
+  edges.clear = edges.wallOuter + 1.5f;
+  return edges;
+}
+
+std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const TrackStyle& style) {
+  ContentRandom random(style.scenerySeed);
+  const TrackEdges edges = EdgesFor(style.roadWidth);
+  const engine::Vector3 start = path.GetPointAtDistance(0.0f);
+  std::vector<SceneryPlacement> placed;
+  const int attempts = static_cast<int>(path.length() / 3.0f);
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    SceneryPlacement item = DrawScenery(random);
+    const float lateral = edges.clear + item.radius + item.radius * 0.2f + SceneryDistance(item.kind, random);
+    const float side = random.Unit() < 0.5f ? -1.0f : 1.0f;
+    const engine::PathFrame frame = path.GetFrameAtDistance(random.Range(0.0f, path.length()));
+    item.position = frame.Offset(side * lateral);
+    item.position.y = kGroundHeight;
+    const float toRoad = glm::length(item.position - path.GetClosestPointOnPath(item.position));
+    if (toRoad < edges.clear + item.radius || glm::length(item.position - start) < edges.clear + 8.0f) continue;
+    const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const SceneryPlacement& other) {
+      return glm::length(other.position - item.position) < other.radius + item.radius + 0.5f;
+    });
+    if (crowded) continue;
+    // Houses and flags turn to face the road; the rest turn any way.
+    if (item.kind == SceneryKind::House || item.kind == SceneryKind::Flag) {
+      item.yawDegrees = glm::degrees(std::atan2(frame.forward.x, frame.forward.z));
+    }
+    placed.push_back(item);
+  }
+  return placed;
+}
+
+TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style) {
+  const TrackEdges edges = EdgesFor(style.roadWidth);
+  TrackMeshes meshes;
+  meshes.road = Road(path, edges);
+  meshes.kerbs = Kerbs(path, edges);
+  meshes.startLine = StartLine(path, edges);
+  meshes.ground = Ground(path);
+  meshes.walls = Walls(path, edges, style);
+  meshes.gantry = Gantry(path, edges, style);
+  MeshBuilder scenery("scenery");
+  for (const SceneryPlacement& item : PlaceScenery(path, style)) AddSceneryModel(scenery, item, style);
+  meshes.scenery = scenery.Build();
+  return meshes;
+}
+
+}  // namespace scenes

@@ -1,0 +1,55 @@
+// The meshes of a race track built along its path: road, kerbs, walls, the grass ground,
+// the start line and gantry, and the scenery beside the road. Each mesh goes with one
+// material, so a scene batches a whole track in a few draw calls.
+#pragma once
+
+#include <vector>
+
+#include "engine/path/vertex_path.h"
+#include "engine/render/mesh.h"
+#include "scenes/content/track_shapes.h"
+
+namespace scenes {
+
+// Distances from the centre line to the edges of what lines the road, for a road width.
+struct TrackEdges {
+  float road = 0.0f;       // half the road width: where the asphalt ends
+  float kerb = 0.0f;       // outer edge of the kerbs
+  float wallInner = 0.0f;  // the wall's face towards the road
+  float wallOuter = 0.0f;  // the wall's back
+  float clear = 0.0f;      // nearest any scenery may stand
+};
+TrackEdges EdgesFor(float roadWidth);
+
+inline constexpr float kKerbHeight = 0.04f;   // kerbs sit this far above the asphalt
+inline constexpr float kStartLineHeight = 0.02f;
+inline constexpr float kGroundHeight = -0.05f;  // the grass lies just below the road
+inline constexpr float kWallHeight = 0.9f;
+
+enum class SceneryKind { PineTree, RoundTree, Rock, TyreStack, House, Flag };
+
+struct SceneryPlacement {
+  SceneryKind kind = SceneryKind::PineTree;
+  engine::Vector3 position{0.0f};  // on the ground
+  float yawDegrees = 0.0f;         // turn about the vertical
+  float scale = 1.0f;              // size against the kind's usual size
+  float radius = 0.0f;             // the ground it covers, scale included
+};
+
+// Where the scenery stands: the same seed gives the same places. Nothing comes nearer to
+// any part of the centre line than EdgesFor(width).clear plus its own radius.
+std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const TrackStyle& style);
+
+struct TrackMeshes {
+  engine::Mesh road;       // road texture: u across 0..1, v along in kRoadTextureLength units
+  engine::Mesh kerbs;      // kerb texture: u from the road outwards, v along the stripes
+  engine::Mesh startLine;  // chequer texture across the road at distance 0
+  engine::Mesh ground;     // grass texture, uv in kGrassTextureSize world units
+  engine::Mesh walls;      // vertex colours: panels in the style's two wall colours
+  engine::Mesh gantry;     // vertex colours: the start arch over the road
+  engine::Mesh scenery;    // vertex colours: every tree, rock, tyre stack, house and flag
+};
+
+TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style);
+
+}  // namespace scenes
