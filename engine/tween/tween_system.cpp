@@ -13,6 +13,17 @@ using tweening::Kind;
 using tweening::Phase;
 using tweening::Record;
 
+namespace {
+
+// A float tween may be linked to any object, which only keeps it alive; the other kinds move
+// their target, which is then a transform.
+Transform* MovedTransform(const Record& record) {
+  if (record.kind == Kind::Float) return nullptr;
+  return static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+}
+
+}  // namespace
+
 // Frees of ended records wait until the outermost update or kill returns, so that no
 // record is reused while a loop or a callback further up the stack still looks at it.
 struct TweenSystem::BusyScope {
@@ -134,7 +145,7 @@ Record* TweenSystem::Find(TweenHandle tween) {
 }
 
 void TweenSystem::ApplyFrom(Record& record, const glm::vec4* value) {
-  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+  Transform* transform = MovedTransform(record);
   if (record.kind == Kind::LocalPath || record.phase != Phase::Waiting || !Alive(record)) return;
   const glm::vec4 current = tweening::ReadValue(record, transform);
   if (record.relative) record.to = tweening::AddOffset(record, current, record.to);
@@ -235,7 +246,7 @@ float TweenSystem::Length(TweenHandle tween) {
 }
 
 void TweenSystem::Start(Record& record) {
-  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+  Transform* transform = MovedTransform(record);
   if (record.kind == Kind::LocalPath) {
     record.extras->path.SetStart(transform->localPosition());
   } else if (!record.fromFixed) {
@@ -266,7 +277,7 @@ void TweenSystem::Finish(Record& record, bool reachedEnd) {
   const int64_t lastLoop = record.loops > 0 ? record.loops - 1 : record.loopsDone;
   for (; record.loopsDone < lastLoop; ++record.loopsDone)
     if (record.loopType == LoopType::Incremental) tweening::BeginNextIncrement(record);
-  auto* transform = static_cast<Transform*>(ObjectRegistry::Resolve(record.target));
+  Transform* transform = MovedTransform(record);
   tweening::WriteValue(record, transform, lastLoop, 1.0f);
   // Marked ended before any callback runs, so a kill from inside cannot complete it again.
   Retire(record);
