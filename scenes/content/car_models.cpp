@@ -1,0 +1,187 @@
+#include "scenes/content/car_models.h"
+
+#include <functional>
+
+#include "engine/render/mesh_renderer.h"
+#include "scenes/content/mesh_builder.h"
+#include "scenes/content/picture.h"
+
+namespace scenes {
+namespace {
+
+constexpr engine::Color kGlass = Rgb(40, 60, 95);
+constexpr engine::Color kTrim = Rgb(45, 45, 52);
+constexpr engine::Color kHeadlight = Rgb(255, 250, 215);
+constexpr engine::Color kTaillight = Rgb(235, 30, 40);
+constexpr engine::Color kTyre = Rgb(38, 38, 44);
+constexpr engine::Color kRim = Rgb(205, 208, 218);
+
+// Where a style puts its wheels and how big they are.
+struct WheelLayout {
+  float radius;
+  float halfWidth;
+  float track;       // centre of each wheel from the middle, across
+  float frontAxle;   // z of the front axle
+  float rearAxle;    // z of the rear axle
+};
+
+struct CarStyle {
+  const char* name;
+  engine::Color paint;
+  WheelLayout wheels;
+  std::function<void(MeshBuilder&, engine::Color)> shape;
+};
+
+// A cabin of glass with a painted roof slab on top, so the windows read from every side
+// without any face lying on another.
+void AddGlasshouse(MeshBuilder& b, glm::vec3 centre, glm::vec3 half, float insetX, float insetFront,
+                   float insetBack, engine::Color roof) {
+  b.AddTaperedBox(centre, half, insetX, insetFront, insetBack, kGlass);
+  const float top = centre.y + half.y;
+  const float front = centre.z + half.z - insetFront, back = centre.z - half.z + insetBack;
+  b.AddBox({centre.x, top + 0.04f, (front + back) * 0.5f}, {half.x - insetX + 0.03f, 0.04f, (front - back) * 0.5f + 0.03f},
+           roof);
+}
+
+// Headlights on the nose face at z = front and tail lights on the tail face at z = back,
+// each standing a little proud of the face they sit on.
+void AddLights(MeshBuilder& b, float front, float back, float y, float apart, glm::vec2 size) {
+  for (const float side : {-1.0f, 1.0f}) {
+    b.AddBox({side * apart, y, front + 0.02f}, {size.x, size.y, 0.04f}, kHeadlight);
+    b.AddBox({side * apart, y, back - 0.02f}, {size.x, size.y, 0.04f}, kTaillight);
+  }
+}
+
+void AddBumpers(MeshBuilder& b, float front, float back, float y, float halfWidth) {
+  b.AddBox({0, y, front}, {halfWidth, 0.1f, 0.09f}, kTrim);
+  b.AddBox({0, y, back}, {halfWidth, 0.1f, 0.09f}, kTrim);
+}
+
+void Hatchback(MeshBuilder& b, engine::Color paint) {
+  b.AddTaperedBox({0, 0.64f, 0}, {0.88f, 0.3f, 1.82f}, 0.04f, 0.16f, 0.04f, paint);
+  AddGlasshouse(b, {0, 1.14f, -0.3f}, {0.82f, 0.2f, 1.3f}, 0.12f, 0.55f, 0.1f, paint);
+  AddBumpers(b, 1.84f, -1.84f, 0.42f, 0.9f);
+  AddLights(b, 1.8f, -1.8f, 0.74f, 0.56f, {0.18f, 0.08f});
+}
+
+void Coupe(MeshBuilder& b, engine::Color paint) {
+  b.AddTaperedBox({0, 0.6f, 0}, {0.9f, 0.26f, 2.02f}, 0.06f, 0.4f, 0.08f, paint);
+  AddGlasshouse(b, {0, 1.02f, -0.3f}, {0.8f, 0.16f, 1.05f}, 0.16f, 0.6f, 0.45f, paint);
+  // A bonnet stripe and a rear wing on two posts.
+  b.AddBox({0, 0.87f, 0.9f}, {0.16f, 0.01f, 0.7f}, engine::Color::white);
+  b.AddBox({0, 1.06f, -1.88f}, {0.82f, 0.03f, 0.16f}, Scale(paint, 0.7f));
+  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.6f, 0.94f, -1.88f}, {0.04f, 0.1f, 0.05f}, kTrim);
+  AddBumpers(b, 2.04f, -2.04f, 0.4f, 0.92f);
+  AddLights(b, 1.98f, -2.0f, 0.66f, 0.6f, {0.2f, 0.06f});
+}
+
+void Pickup(MeshBuilder& b, engine::Color paint) {
+  b.AddTaperedBox({0, 0.76f, 0}, {0.9f, 0.3f, 2.05f}, 0.02f, 0.1f, 0.0f, paint);
+  AddGlasshouse(b, {0, 1.34f, 0.5f}, {0.86f, 0.28f, 0.62f}, 0.08f, 0.28f, 0.02f, paint);
+  // The load bed: side walls, a tailgate and a dark floor just above the chassis top.
+  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.82f, 1.2f, -1.08f}, {0.08f, 0.14f, 0.97f}, paint);
+  b.AddBox({0, 1.2f, -1.99f}, {0.74f, 0.14f, 0.06f}, Scale(paint, 0.85f));
+  b.AddBox({0, 1.075f, -1.08f}, {0.74f, 0.01f, 0.85f}, kTrim);
+  b.AddBox({0, 1.7f, 0.72f}, {0.5f, 0.04f, 0.06f}, kHeadlight);  // roof light bar
+  AddBumpers(b, 2.08f, -2.08f, 0.5f, 0.94f);
+  AddLights(b, 2.02f, -2.03f, 0.86f, 0.62f, {0.16f, 0.1f});
+}
+
+void Van(MeshBuilder& b, engine::Color paint) {
+  b.AddTaperedBox({0, 0.68f, 0}, {0.9f, 0.32f, 2.0f}, 0.0f, 0.1f, 0.0f, paint);
+  // Glass all round the upper body, then the painted load box over its rear part.
+  b.AddTaperedBox({0, 1.32f, 0.05f}, {0.86f, 0.32f, 1.9f}, 0.06f, 0.6f, 0.0f, kGlass);
+  b.AddBox({0, 1.33f, -0.72f}, {0.875f, 0.335f, 1.22f}, paint);
+  b.AddBox({0, 1.675f, 0.6f}, {0.83f, 0.025f, 0.5f}, paint);  // roof over the cab
+  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.9f, 0.78f, 0}, {0.012f, 0.06f, 1.9f}, engine::Color::white);
+  AddBumpers(b, 2.02f, -2.02f, 0.44f, 0.92f);
+  AddLights(b, 1.94f, -2.0f, 0.8f, 0.6f, {0.16f, 0.1f});
+}
+
+void Racer(MeshBuilder& b, engine::Color paint) {
+  b.AddTaperedBox({0, 0.46f, 0.95f}, {0.42f, 0.16f, 1.2f}, 0.12f, 0.7f, 0.0f, paint);  // nose
+  b.AddTaperedBox({0, 0.54f, -0.6f}, {0.74f, 0.24f, 0.95f}, 0.14f, 0.35f, 0.1f, paint);  // side pods
+  b.AddBox({0, 0.8f, -0.25f}, {0.26f, 0.04f, 0.36f}, kTrim);  // cockpit opening
+  b.AddTaperedBox({0, 0.96f, -0.3f}, {0.17f, 0.13f, 0.18f}, 0.04f, 0.05f, 0.05f, engine::Color::white);  // helmet
+  b.AddBox({0, 0.96f, -0.12f}, {0.13f, 0.04f, 0.01f}, kGlass);  // visor
+  b.AddBox({0, 0.22f, 2.02f}, {0.95f, 0.03f, 0.18f}, kTrim);   // front wing
+  b.AddBox({0, 1.14f, -1.92f}, {0.98f, 0.04f, 0.24f}, paint);  // rear wing
+  for (const float side : {-1.0f, 1.0f}) {
+    b.AddBox({side * 0.98f, 1.02f, -1.92f}, {0.03f, 0.18f, 0.27f}, kTrim);
+    b.AddBox({side * 0.3f, 0.88f, -1.82f}, {0.04f, 0.2f, 0.06f}, kTrim);
+  }
+  b.AddBox({0, 0.72f, 0.9f}, {0.1f, 0.01f, 0.6f}, engine::Color::white);  // nose stripe
+  b.AddBox({0, 0.5f, -1.6f}, {0.3f, 0.06f, 0.04f}, kTaillight);
+}
+
+void Buggy(MeshBuilder& b, engine::Color paint) {
+  b.AddTaperedBox({0, 0.78f, 0}, {0.7f, 0.22f, 1.45f}, 0.06f, 0.4f, 0.2f, paint);  // tub
+  b.AddBox({0, 0.62f, 1.62f}, {0.75f, 0.06f, 0.08f}, kTrim);  // nose bar
+  b.AddBox({0, 1.04f, -0.35f}, {0.3f, 0.05f, 0.3f}, kTrim);   // seat
+  // The roll cage: four posts and a roof frame.
+  const float x = 0.62f, front = 0.3f, back = -0.85f, low = 1.0f, high = 1.72f;
+  for (const float side : {-1.0f, 1.0f}) {
+    for (const float z : {front, back}) b.AddBox({side * x, (low + high) * 0.5f, z}, {0.04f, (high - low) * 0.5f, 0.04f}, kTrim);
+    b.AddBox({side * x, high, (front + back) * 0.5f}, {0.04f, 0.04f, (front - back) * 0.5f + 0.04f}, kTrim);
+  }
+  for (const float z : {front, back}) b.AddBox({0, high, z}, {x, 0.04f, 0.04f}, kTrim);
+  b.AddBox({0, high + 0.06f, (front + back) * 0.5f}, {x - 0.04f, 0.02f, (front - back) * 0.5f}, Scale(paint, 0.8f));
+  b.AddBox({0, 1.14f, -1.5f}, {0.3f, 0.12f, 0.08f}, kTrim);  // engine at the back
+  for (const float side : {-1.0f, 1.0f}) {
+    b.AddBox({side * 0.4f, 0.84f, 1.48f}, {0.12f, 0.07f, 0.04f}, kHeadlight);
+  }
+}
+
+const CarStyle& StyleAt(int index) {
+  static const CarStyle kStyles[kCarModelCount] = {
+      {"Hatchback", Rgb(235, 45, 55), {0.36f, 0.14f, 0.8f, 1.2f, -1.22f}, Hatchback},
+      {"Coupe", Rgb(30, 125, 245), {0.38f, 0.15f, 0.81f, 1.34f, -1.36f}, Coupe},
+      {"Pickup", Rgb(255, 140, 25), {0.44f, 0.16f, 0.8f, 1.36f, -1.36f}, Pickup},
+      {"Van", Rgb(40, 195, 110), {0.37f, 0.14f, 0.8f, 1.32f, -1.34f}, Van},
+      {"Racer", Rgb(255, 212, 0), {0.4f, 0.18f, 0.82f, 1.42f, -1.44f}, Racer},
+      {"Buggy", Rgb(190, 70, 235), {0.48f, 0.18f, 0.82f, 1.16f, -1.16f}, Buggy},
+  };
+  return kStyles[((index % kCarModelCount) + kCarModelCount) % kCarModelCount];
+}
+
+std::shared_ptr<engine::Mesh> WheelMesh(const WheelLayout& layout) {
+  MeshBuilder b("wheel");
+  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius, layout.halfWidth, 10, kTyre, kRim);
+  return std::make_shared<engine::Mesh>(b.Build());
+}
+
+}  // namespace
+
+CarModel BuildCarModel(int index) {
+  const CarStyle& style = StyleAt(index);
+  MeshBuilder body(style.name);
+  style.shape(body, style.paint);
+  CarModel model;
+  model.name = style.name;
+  model.paint = style.paint;
+  model.body = std::make_shared<engine::Mesh>(body.Build());
+  model.wheel = WheelMesh(style.wheels);
+  const WheelLayout& w = style.wheels;
+  model.wheelCentres = {glm::vec3(-w.track, w.radius, w.frontAxle), glm::vec3(w.track, w.radius, w.frontAxle),
+                        glm::vec3(-w.track, w.radius, w.rearAxle), glm::vec3(w.track, w.radius, w.rearAxle)};
+  model.material = std::make_shared<engine::Material>(engine::ShaderKind::LitVertexColor);
+  model.material->name = std::string("car ") + style.name;
+  return model;
+}
+
+engine::GameObject* AddCarObjects(const CarModel& model, engine::Transform* parent) {
+  engine::GameObject* body = engine::GameObject::Create("Body", parent);
+  auto* renderer = body->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = model.body;
+  renderer->material = model.material;
+  for (std::size_t i = 0; i < model.wheelCentres.size(); ++i) {
+    engine::GameObject* wheel = engine::GameObject::Create("Wheel" + std::to_string(i), &body->transform());
+    wheel->transform().SetLocalPosition(model.wheelCentres[i]);
+    auto* wheelRenderer = wheel->AddComponent<engine::MeshRenderer>();
+    wheelRenderer->mesh = model.wheel;
+    wheelRenderer->material = model.material;
+  }
+  return body;
+}
+
+}  // namespace scenes

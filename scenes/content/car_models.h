@@ -1,0 +1,45 @@
+// The six car bodies of the game, low-poly and built by code: a hatchback, a sports coupe,
+// a pickup, a van, a racer and a buggy, each with its own shape and bright paint.
+//
+// A body stands on the ground at its origin, centred across and along, nose towards +z;
+// local x < 0 is the car's left, as on the car rig's lateral carrier.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/math/types.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace scenes {
+
+inline constexpr int kCarModelCount = 6;
+// Every body fits in this box (wheels included), so two cars side by side fill about a
+// third of the narrowest road and contact boxes can be laid out once for all of them.
+inline constexpr float kCarWidth = 2.0f;
+inline constexpr float kCarLength = 4.2f;
+inline constexpr float kCarHeight = 1.6f;
+
+struct CarModel {
+  std::string name;                            // "Hatchback", "Coupe", "Pickup", "Van", "Racer", "Buggy"
+  engine::Color paint;                         // the body's main colour
+  std::shared_ptr<engine::Mesh> body;          // body, glass, lights and trim in vertex colours
+  std::shared_ptr<engine::Mesh> wheel;         // one wheel, its axle along x through the origin
+  std::array<glm::vec3, 4> wheelCentres{};     // front left, front right, rear left, rear right
+  std::shared_ptr<engine::Material> material;  // lit vertex colours, for body and wheels
+};
+
+// index 0..5; anything else is wrapped into that range, so a stored car number from an
+// older save still gives a car.
+CarModel BuildCarModel(int index);
+
+// The visible car under `parent`: an object "Body" drawing the body, with children "Wheel0"
+// to "Wheel3" in the order of wheelCentres. Returns the "Body" object.
+engine::GameObject* AddCarObjects(const CarModel& model, engine::Transform* parent);
+
+}  // namespace scenes
