@@ -9,23 +9,12 @@
 #include "engine/ui/ui_text.h"
 #include "game/framework/dispatcher.h"
 #include "game/progression/data.h"
+#include "game/progression/money_text.h"
 #include "game/race/player_controller.h"
 
 namespace {
 
 using Korvane::MessageType;
-
-// The shortest text that reads back as the same amount; whole amounts have no point.
-std::string MoneyText(float amount) {
-  if (std::nearbyint(amount) == amount && std::fabs(amount) < 1e9f)
-    return std::to_string(static_cast<long long>(amount));
-  char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(amount));
-    if (std::strtof(text, nullptr) == amount) break;
-  }
-  return text;
-}
 
 void SetText(engine::GameObject* panel, const char* path, const std::string& text) {
   engine::Transform* found = panel ? panel->transform().Find(path) : nullptr;

@@ -1,0 +1,27 @@
+#include "game/progression/content.h"
+
+#include "engine/render/screen.h"
+
+namespace {
+
+float Ratio(float interfaceSize, int screenSize) {
+  return screenSize > 0 ? interfaceSize / static_cast<float>(screenSize) : 1.0f;
+}
+
+}  // namespace
+
+const Content& Content::Get() {
+  static const Content measured = Measure(engine::Screen::size());
+  return measured;
+}
+
+Content Content::Measure(glm::ivec2 screen) {
+  Content values;
+  values.UI_Width = static_cast<float>(screen.x);
+  values.UI_Height = static_cast<float>(screen.y);
+  values.screen_width_half = static_cast<float>(screen.x / 2);
+  values.screen_height_half = static_cast<float>(screen.y / 2);
+  values.screen_width_ratio = Ratio(values.UI_Width, screen.x);
+  values.screen_height_ratio = Ratio(values.UI_Height, screen.y);
+  return values;
+}
