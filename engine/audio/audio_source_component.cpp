@@ -12,7 +12,8 @@ AudioSourceComponent::AudioSourceComponent(const AudioSourceComponent& other)
       volume(other.volume),
       pitch(other.pitch),
       loop(other.loop),
-      playOnAwake(other.playOnAwake) {}
+      playOnAwake(other.playOnAwake),
+      mute(other.mute) {}
 
 AudioSource& AudioSourceComponent::Voice() {
   if (!source_.valid() && gameObject() != nullptr)
@@ -24,7 +25,7 @@ AudioSource& AudioSourceComponent::Voice() {
 void AudioSourceComponent::Play() {
   AudioSource& voice = Voice();
   voice.SetClip(clip);
-  voice.SetVolume(volume);
+  voice.SetVolume(heardVolume());
   voice.SetPitch(pitch);
   voice.SetLoop(loop);
   voice.Play();
@@ -32,9 +33,14 @@ void AudioSourceComponent::Play() {
 
 void AudioSourceComponent::Stop() { source_.Stop(); }
 
+void AudioSourceComponent::SetMute(bool muted) {
+  mute = muted;
+  source_.SetVolume(heardVolume());
+}
+
 void AudioSourceComponent::PlayOneShot(ClipPointer oneShot, float volumeScale) {
   AudioSource& voice = Voice();
-  voice.SetVolume(volume);
+  voice.SetVolume(heardVolume());
   voice.SetPitch(pitch);
   voice.PlayOneShot(std::move(oneShot), volumeScale);
 }

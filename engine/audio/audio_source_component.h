@@ -16,6 +16,7 @@ class AudioSourceComponent final : public Behaviour<AudioSourceComponent> {
   float pitch = 1.0f;        // playback rate; 2 is an octave up
   bool loop = false;         // starts again at the end
   bool playOnAwake = true;   // starts playing when enabled
+  bool mute = false;         // plays silently: sounds keep time but are not heard
 
   AudioSourceComponent() = default;
   // A copy has the settings but a voice of its own.
@@ -27,6 +28,8 @@ class AudioSourceComponent final : public Behaviour<AudioSourceComponent> {
   // Plays `oneShot` once over whatever this source plays, at `volumeScale` of its volume.
   void PlayOneShot(ClipPointer oneShot, float volumeScale = 1.0f);
   bool isPlaying() const { return source_.isPlaying(); }
+  // Mutes or unmutes at once, what is playing included.
+  void SetMute(bool muted);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -35,6 +38,7 @@ class AudioSourceComponent final : public Behaviour<AudioSourceComponent> {
  private:
   // The voice on the world's mixer, made on first use; stale when there is no audio system.
   AudioSource& Voice();
+  float heardVolume() const { return mute ? 0.0f : volume; }
 
   AudioSource source_;
 };

@@ -1,0 +1,31 @@
+// The game's sounds, written by code: button click, countdown beeps, bumps, coin, prop box,
+// rocket launch and blast, win and lose jingles, the garage and race music loops, and the
+// voices that praise a win or sigh at a loss. Each clip's name is what the event log shows.
+#pragma once
+
+#include "engine/audio/clip.h"
+
+namespace scenes {
+
+struct SoundBank {
+  engine::ClipPointer click;         // "click": a button is pressed
+  engine::ClipPointer countdown;     // "countdown": one of the three countdown pictures
+  engine::ClipPointer go;            // "go": the race starts
+  engine::ClipPointer bump;          // "bump": the player's car hits a rival
+  engine::ClipPointer push;          // "push": a rival is knocked flying
+  engine::ClipPointer coin;          // "coin": a coin is picked up
+  engine::ClipPointer box;           // "box": a prop box is picked up
+  engine::ClipPointer rocketLaunch;  // "rocket_launch"
+  engine::ClipPointer rocketBlast;   // "rocket_blast"
+  engine::ClipPointer win;           // "win": the jingle of a won race
+  engine::ClipPointer lose;          // "lose": the jingle of a lost race
+  engine::ClipPointer garageMusic;   // "garage_music": a seamless loop
+  engine::ClipPointer raceMusic;     // "race_music": a seamless loop
+  engine::ClipPointer praiseWin;     // "praise_win": a cheering voice
+  engine::ClipPointer praiseFail;    // "praise_fail": a sighing voice
+};
+
+// Generated once, on first use, and shared for the rest of the run.
+const SoundBank& Sounds();
+
+}  // namespace scenes
