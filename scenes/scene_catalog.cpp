@@ -1,10 +1,17 @@
 #include "scenes/scene_catalog.h"
 
+#include "scenes/game_layers.h"
+
 namespace scenes {
 
 void RegisterAll(engine::World& world) {
+  NameGameLayers();
   world.AddScene(kBootScene, "Boot", BuildBoot);
   world.AddScene(kGarageScene, "Garage", BuildGarage);
+  world.AddScene(kGuideLevelScene, "GuideLevel", BuildGuideLevel);
+  world.AddScene(kLevel1Scene, "Level1", BuildLevel1);
+  world.AddScene(kLevel2Scene, "Level2", BuildLevel2);
+  world.AddScene(kLevel3Scene, "Level3", BuildLevel3);
 }
 
 }  // namespace scenes

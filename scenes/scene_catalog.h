@@ -7,11 +7,20 @@ namespace scenes {
 
 inline constexpr int kBootScene = 0;
 inline constexpr int kGarageScene = 1;
+// The races follow the garage, in the order a new player meets them.
+inline constexpr int kGuideLevelScene = 2;
+inline constexpr int kLevel1Scene = 3;
+inline constexpr int kLevel2Scene = 4;
+inline constexpr int kLevel3Scene = 5;
 
 void RegisterAll(engine::World& world);
 
 // The scenes, one builder each.
 void BuildBoot();
 void BuildGarage();
+void BuildGuideLevel();
+void BuildLevel1();
+void BuildLevel2();
+void BuildLevel3();
 
 }  // namespace scenes

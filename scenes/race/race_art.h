@@ -1,0 +1,24 @@
+// The race interface's pictures, painted once a run and shared by every race scene (the
+// interface holds plain pointers to them, so they must outlive every scene).
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace scenes {
+
+struct RaceArt {
+  std::array<std::shared_ptr<const engine::Texture>, 3> countdown;  // "3", "2", "1", in the order shown
+  std::shared_ptr<const engine::Texture> panel;     // the win and lose panels' backing
+  std::shared_ptr<const engine::Texture> button;
+  std::shared_ptr<const engine::Texture> slot;      // behind a portrait on the start panel
+  std::shared_ptr<const engine::Texture> progressTrack;
+  std::shared_ptr<const engine::Texture> progressFill;
+  std::shared_ptr<const engine::Texture> playerIcon;  // the player's own face
+};
+
+const RaceArt& Art();
+
+}  // namespace scenes

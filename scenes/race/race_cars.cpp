@@ -1,0 +1,173 @@
+#include "scenes/race/race_cars.h"
+
+#include <string>
+
+#include "engine/anim/animation.h"
+#include "engine/math/rotation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+#include "game/progression/aicar_show.h"
+#include "game/race/ai_car.h"
+#include "game/race/car_collision.h"
+#include "game/race/speed_controller.h"
+#include "scenes/content/car_models.h"
+#include "scenes/game_layers.h"
+
+namespace scenes {
+namespace {
+
+constexpr float kProbeHeight = 0.6f;
+constexpr float kGroundProbeOut = 0.3f;  // ground probes stand this far outside the car's sides
+constexpr float kCarProbeOut = 0.15f;    // car probes start just outside the car's own contact boxes
+
+engine::GameObject* Child(const std::string& name, engine::GameObject* parent, engine::Vector3 at = engine::Vector3(0.0f)) {
+  engine::GameObject* child = engine::GameObject::Create(name, &parent->transform());
+  child->transform().SetLocalPosition(at);
+  return child;
+}
+
+// Puts a car root on the track at its grid place; the follower reads the place back from here.
+void PlaceOnTrack(engine::GameObject* root, const RaceTrack& track, const GridPlace& place) {
+  const engine::PathFrame frame = track.path->vertexPath().GetFrameAtDistance(place.distance);
+  root->transform().SetPositionAndRotation(frame.point, frame.rotation);
+}
+
+// The box the finish line counts, on the car root.
+void MakeCountedByFinishLine(engine::GameObject* root) {
+  root->SetLayer(kDestinationCheckLayer);
+  auto* box = root->AddComponent<engine::BoxCollider>();
+  box->center = {0.0f, 0.5f * kCarHeight, 0.0f};
+  box->size = {kCarWidth, kCarHeight, kCarLength};
+}
+
+PathFollower* AddFollower(engine::GameObject* root, const RaceTrack& track, const GridPlace& place) {
+  auto* follower = root->AddComponent<PathFollower>();
+  follower->trackPath = track.path;
+  follower->speed = place.speed;
+  return follower;
+}
+
+// The portrait and name shown with a car.
+void BuildNameTag(engine::GameObject* car, engine::GameObject*& icon, engine::GameObject*& name) {
+  engine::GameObject* tag = Child("NameTag", car, {0.0f, kCarHeight + 1.2f, 0.0f});
+  icon = Child("HeadIcon", tag);
+  icon->AddComponent<engine::UiRect>()->sizeDelta = {64.0f, 64.0f};
+  icon->AddComponent<engine::UiImage>();
+  name = Child("Name", tag);
+  name->AddComponent<engine::UiRect>()->sizeDelta = {200.0f, 40.0f};
+  auto* text = name->AddComponent<engine::UiText>();
+  text->fontSize = 24.0f;
+  text->horizontalAlign = engine::HorizontalAlign::Center;
+  text->effect = engine::TextEffect::Outline;
+}
+
+engine::Animation* AddCarAnimations(engine::GameObject* car) {
+  auto* animation = car->AddComponent<engine::Animation>();
+  animation->playAutomatically = false;
+  animation->AddClip(engine::AnimationClip("CarIdle", 1.0f, engine::WrapMode::Loop));
+  animation->AddClip(engine::AnimationClip("CarMove", 1.0f, engine::WrapMode::Loop));
+  return animation;
+}
+
+// The rival's contact handler and its side and rear boxes, laid out in the scene.
+CarCollision* BuildRivalCollision(engine::GameObject* carrier) {
+  engine::GameObject* collision = Child("Collision", carrier);
+  auto* handler = collision->AddComponent<CarCollision>();
+  handler->isAiCar = true;
+  const float side = 0.5f * kCarWidth, height = 0.5f * kCarHeight;
+  const struct {
+    const char* name;
+    engine::Vector3 at, size;
+  } boxes[] = {{"Left", {-side, height, 0.0f}, {0.2f, 0.6f * kCarHeight, 0.8f * kCarLength}},
+               {"Right", {side, height, 0.0f}, {0.2f, 0.6f * kCarHeight, 0.8f * kCarLength}},
+               {"Back", {0.0f, height, -0.5f * kCarLength}, {0.8f * kCarWidth, 0.6f * kCarHeight, 0.2f}}};
+  for (const auto& box : boxes) {
+    engine::GameObject* object = Child(box.name, collision, box.at);
+    object->SetLayer(kCollisionLayer);
+    auto* trigger = object->AddComponent<engine::BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = box.size;
+  }
+  return handler;
+}
+
+}  // namespace
+
+PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, const GridPlace& place, bool reverse) {
+  PlayerCar car;
+  car.root = Child("Player", gamePart);
+  car.root->SetTag("Player");
+  PlaceOnTrack(car.root, track, place);
+  MakeCountedByFinishLine(car.root);
+  car.follower = AddFollower(car.root, track, place);
+
+  // A reverse race drives against the path: turning everything the driver steers makes a
+  // drag to the right still move the car to its right.
+  car.heading = Child("Heading", car.root);
+  if (reverse) car.heading->transform().SetLocalRotation(engine::Euler({0.0f, 180.0f, 0.0f}));
+  engine::GameObject* carrier = Child("HorizontalAni", car.heading, {place.lane, 0.0f, 0.0f});
+  engine::GameObject* tilt = Child("Rotation", carrier);
+  Child("CarPoint", tilt);
+  engine::GameObject* middle = Child("CheckMiddle", carrier, {0.0f, kProbeHeight, 0.0f});
+  engine::GameObject* check = Child("PlayerCheck", car.heading, {place.lane, kProbeHeight, 0.0f});
+  engine::GameObject* left = Child("CheckLeft", check, {-0.5f * kCarWidth, 0.0f, 0.0f});
+  engine::GameObject* right = Child("CheckRight", check, {0.5f * kCarWidth, 0.0f, 0.0f});
+
+  car.controller = car.root->AddComponent<Korvane::PlayerController>();
+  car.controller->pathFollower = car.follower;
+  car.controller->horizontalAni = &carrier->transform();
+  car.controller->playerCheck = &check->transform();
+  car.controller->playerCheckMiddle = &middle->transform();
+  car.controller->playerCheckLeft = &left->transform();
+  car.controller->playerCheckRight = &right->transform();
+  engine::GameObject* icon = nullptr;
+  engine::GameObject* name = nullptr;
+  BuildNameTag(carrier, icon, name);
+  car.controller->headIcon = icon;
+  car.controller->playerName = name;
+  car.root->AddComponent<SpeedController>()->isReverse = reverse;
+  return car;
+}
+
+void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& track, const GridPlace& place) {
+  engine::GameObject* slot = Child("Rival" + std::to_string(number), aiCars);
+  engine::GameObject* root = Child("Car", slot);
+  PlaceOnTrack(root, track, place);
+  MakeCountedByFinishLine(root);
+  PathFollower* follower = AddFollower(root, track, place);
+
+  engine::GameObject* carrier = Child("CarHorizontal", root, {place.lane, 0.0f, 0.0f});
+  // The body holder is what a reverse race turns round; the probes stay put, so the
+  // left probe keeps watching the side the car steps to when it goes left.
+  engine::GameObject* model = Child("Model", carrier);
+  follower->Rot = &model->transform();
+  CarCollision* collision = BuildRivalCollision(carrier);
+  const float groundOut = 0.5f * kCarWidth + kGroundProbeOut, carOut = 0.5f * kCarWidth + kCarProbeOut;
+
+  auto* driver = root->AddComponent<AICar>();
+  driver->carHorizontal = &carrier->transform();
+  driver->groundCheck_left = &Child("GroundCheckLeft", carrier, {-groundOut, kProbeHeight, 0.0f})->transform();
+  driver->groundCheck_right = &Child("GroundCheckRight", carrier, {groundOut, kProbeHeight, 0.0f})->transform();
+  driver->carCheck_left = &Child("CarCheckLeft", carrier, {-carOut, kProbeHeight, 0.0f})->transform();
+  driver->carCheck_right = &Child("CarCheckRight", carrier, {carOut, kProbeHeight, 0.0f})->transform();
+  driver->groundLayer = engine::LayerMask::GetMask({"Ground"});
+  driver->carLayer = engine::LayerMask::GetMask({"Collision", "Wall"});
+  driver->carCollision = collision;
+
+  auto* show = root->AddComponent<AicarShow>();
+  engine::GameObject* icon = nullptr;
+  engine::GameObject* name = nullptr;
+  BuildNameTag(carrier, icon, name);
+  show->model = model;
+  show->headIcon = icon->GetComponent<engine::UiImage>();
+  show->playerName = name->GetComponent<engine::UiText>();
+  show->aICar = driver;
+  show->carCollision = collision;
+  show->carAni = AddCarAnimations(root);
+  driver->aiCarShow = show;
+}
+
+}  // namespace scenes

@@ -1,0 +1,174 @@
+#include "scenes/race/race_panels.h"
+
+#include <string>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "scenes/race/race_art.h"
+
+namespace scenes {
+namespace {
+
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr float kSlotSize = 96.0f;
+
+// An interface object anchored at one point of its parent, `at` from there, `size` big.
+engine::GameObject* Element(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
+                            glm::vec2 size) {
+  engine::GameObject* element = engine::GameObject::Create(name, &parent->transform());
+  auto* rect = element->AddComponent<engine::UiRect>();
+  rect->SetAnchors(anchor, anchor);
+  rect->anchoredPosition = at;
+  rect->sizeDelta = size;
+  return element;
+}
+
+// An interface object covering its whole parent.
+engine::GameObject* Layer(const std::string& name, engine::GameObject* parent) {
+  engine::GameObject* layer = engine::GameObject::Create(name, &parent->transform());
+  auto* rect = layer->AddComponent<engine::UiRect>();
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect->sizeDelta = {0.0f, 0.0f};
+  return layer;
+}
+
+engine::UiImage* Picture(engine::GameObject* element, const std::shared_ptr<const engine::Texture>& texture) {
+  auto* image = element->AddComponent<engine::UiImage>();
+  image->texture = texture.get();
+  image->preserveAspect = true;
+  return image;
+}
+
+engine::UiText* Label(engine::GameObject* element, const std::string& text, float size) {
+  auto* label = element->AddComponent<engine::UiText>();
+  label->text = text;
+  label->fontSize = size;
+  label->horizontalAlign = engine::HorizontalAlign::Center;
+  label->verticalAlign = engine::VerticalAlign::Middle;
+  label->effect = engine::TextEffect::Shadow;
+  return label;
+}
+
+StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, int rivalCount) {
+  engine::GameObject* panel = Layer("StartPanel", canvas);
+  auto* start = panel->AddComponent<StartUI>();
+  start->aiCarTra = aiCars;
+  start->playerIcon = Art().playerIcon;
+  // The portrait slots in a row across the top; the player's marker shows on its own slot.
+  const int slots = rivalCount + 1;
+  for (int i = 0; i < slots; ++i) {
+    const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(slots - 1)) * (kSlotSize + 12.0f);
+    engine::GameObject* slot = Element("Slot" + std::to_string(i + 1), panel, kTop, {x, -140.0f}, glm::vec2(kSlotSize));
+    start->playerImg.emplace_back(Picture(slot, Art().slot));
+    engine::GameObject* marker = Element("Marker", slot, {0.5f, 0.0f}, {0.0f, -18.0f}, {96.0f, 28.0f});
+    Label(marker, "YOU", 22.0f)->color = {1.0f, 0.85f, 0.2f, 1.0f};
+    marker->SetActive(false);
+  }
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* number = Element("Number" + std::to_string(i + 1), panel, kCentre, {0.0f, 80.0f}, {256.0f, 256.0f});
+    Picture(number, Art().countdown[static_cast<size_t>(i)]);
+    start->number.emplace_back(number);
+  }
+  engine::GameObject* hint = Element("WaitTips", panel, kCentre, {0.0f, -260.0f}, {560.0f, 60.0f});
+  Label(hint, "Waiting for rivals...", 40.0f);
+  start->waitTips = &hint->transform();
+  return start;
+}
+
+engine::Transform* BuildGamingPanel(engine::GameObject* canvas) {
+  engine::GameObject* panel = Layer("GamingPanel", canvas);
+  engine::GameObject* bar = Element("Slider", panel, kTop, {0.0f, -70.0f}, {520.0f, 36.0f});
+  auto* groove = bar->AddComponent<engine::UiImage>();
+  groove->texture = Art().progressTrack.get();
+  engine::GameObject* fill = Layer("Fill", bar);
+  fill->AddComponent<engine::UiImage>()->texture = Art().progressFill.get();
+  auto* slider = bar->AddComponent<engine::UiSlider>();
+  slider->fillRect = fill->GetComponent<engine::UiRect>();
+  slider->SetValue(0.0f);
+  return &panel->transform();
+}
+
+engine::GameObject* BuildButton(engine::GameObject* panel, const char* name, const char* text, float x) {
+  engine::GameObject* button = Element(name, panel, {0.5f, 0.0f}, {x, 90.0f}, {170.0f, 84.0f});
+  button->AddComponent<engine::UiImage>()->texture = Art().button.get();
+  button->AddComponent<engine::UiButton>();
+  Label(Layer("Label", button), text, 30.0f);
+  return button;
+}
+
+// A value row of a result panel: a caption on the left, the text "<row>/Value" on the right.
+void BuildValueRow(engine::GameObject* panel, const char* row, const char* caption, float y) {
+  engine::GameObject* line = Element(row, panel, kCentre, {0.0f, y}, {440.0f, 70.0f});
+  Label(Element("Caption", line, {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, 70.0f}), caption, 36.0f);
+  Label(Element("Value", line, {1.0f, 0.5f}, {-110.0f, 0.0f}, {220.0f, 70.0f}), "", 48.0f);
+}
+
+engine::GameObject* BuildResultPanel(engine::GameObject* canvas, const char* name, const char* title) {
+  engine::GameObject* panel = Element(name, canvas, kCentre, {0.0f, 0.0f}, {600.0f, 620.0f});
+  panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
+  Label(Element("Title", panel, kTop, {0.0f, -80.0f}, {560.0f, 90.0f}), title, 60.0f);
+  panel->SetActive(false);
+  return panel;
+}
+
+engine::GameObject* BuildWinPanel(engine::GameObject* canvas) {
+  engine::GameObject* panel = BuildResultPanel(canvas, "WinPanel", "You finished!");
+  BuildValueRow(panel, "Rank", "Place", 90.0f);
+  BuildValueRow(panel, "Money", "Reward", 0.0f);
+  BuildButton(panel, "Restart", "Again", -190.0f);
+  BuildButton(panel, "Continue", "Next", 0.0f);
+  BuildButton(panel, "Exit", "Garage", 190.0f);
+  return panel;
+}
+
+engine::GameObject* BuildLosePanel(engine::GameObject* canvas) {
+  engine::GameObject* panel = BuildResultPanel(canvas, "LosePanel", "Off the road!");
+  BuildButton(panel, "Restart", "Again", -110.0f);
+  BuildButton(panel, "Exit", "Garage", 110.0f);
+  return panel;
+}
+
+void OnClick(engine::GameObject* panel, const char* button, GamePlayPart* part, void (*action)(GamePlayPart&)) {
+  engine::Transform* found = panel->transform().Find(button);
+  auto* control = found ? found->gameObject()->GetComponent<engine::UiButton>() : nullptr;
+  if (!control) return;
+  engine::Handle<GamePlayPart> target(part);
+  control->onClick.AddListener(part, [target, action] {
+    if (GamePlayPart* live = target.get()) action(*live);
+  });
+}
+
+}  // namespace
+
+RacePanels BuildRacePanels(engine::Transform* aiCars, int rivalCount) {
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
+  RacePanels panels;
+  panels.gaming = BuildGamingPanel(canvas);
+  panels.start = BuildStartPanel(canvas, aiCars, rivalCount);
+  panels.win = BuildWinPanel(canvas);
+  panels.lose = BuildLosePanel(canvas);
+  return panels;
+}
+
+void WirePanelButtons(const RacePanels& panels, GamePlayPart* part) {
+  const auto restart = [](GamePlayPart& flow) { flow.RestartGame(); };
+  const auto exit = [](GamePlayPart& flow) { flow.ExitGames(); };
+  // The stored level has already moved on: the garage opens the next race from there.
+  const auto next = [](GamePlayPart& flow) {
+    flow.LevelPass();
+    flow.ExitGames();
+  };
+  OnClick(panels.win, "Restart", part, restart);
+  OnClick(panels.win, "Continue", part, next);
+  OnClick(panels.win, "Exit", part, exit);
+  OnClick(panels.lose, "Restart", part, restart);
+  OnClick(panels.lose, "Exit", part, exit);
+}
+
+}  // namespace scenes

@@ -1,0 +1,78 @@
+#include "scenes/race/race_scene.h"
+
+#include "engine/physics/physics.h"
+#include "game/progression/data.h"
+#include "game/progression/game_controller.h"
+#include "game/progression/game_play_part.h"
+#include "game/progression/level_info.h"
+#include "game/race/speed_controller.h"
+#include "game/timers/cinematic.h"
+#include "scenes/game_layers.h"
+#include "scenes/player_data.h"
+#include "scenes/race/race_camera.h"
+#include "scenes/race/race_view.h"
+#include "scenes/race/race_panels.h"
+#include "scenes/race/race_track.h"
+
+namespace scenes {
+namespace {
+
+// Without the garage (a race opened straight from the command line) the player races Car1.
+void ChooseCarIfNone() {
+  Data* data = Data::instancce.get();
+  if (data && !data->GetPlayerCar()) data->SetPlayerCar(CarTemplate("Car1"));
+}
+
+// In a reverse race the cars drive towards smaller path distances.
+GridPlace OnPath(GridPlace place, bool reverse) {
+  if (reverse) place.distance = -place.distance;
+  return place;
+}
+
+LevelInfo* BuildLevelRecord(const PlayerCar& player, engine::GameObject* aiCars) {
+  auto* level = engine::GameObject::Create("Level")->AddComponent<LevelInfo>();
+  level->player = player.follower;
+  level->aiCarList = aiCars;
+  return level;
+}
+
+}  // namespace
+
+void BuildRaceScene(const RaceLayout& layout) {
+  if (!PlayerDataReady()) return;
+  ChooseCarIfNone();
+  NameGameLayers();
+  // Contact boxes only care about other cars and things on the road, not the road itself.
+  engine::Physics::IgnoreLayerCollision(kCollisionLayer, kGroundLayer);
+
+  engine::GameObject::Create("Cinematic")->AddComponent<Cinematic>();
+  BuildSun();
+  const RaceTrack track = BuildRaceTrack(layout.track);
+
+  engine::GameObject* gamePart = engine::GameObject::Create("Game_Part");
+  const PlayerCar player = BuildPlayerCar(gamePart, track, OnPath(layout.player, layout.reverse), layout.reverse);
+  auto* pace = player.root->GetComponent<SpeedController>();
+  pace->fasterSpeed = layout.fasterSpeed;
+  pace->slowerSpeed = layout.slowerSpeed;
+  engine::GameObject* aiCars = engine::GameObject::Create("AiCars", &gamePart->transform());
+  for (size_t i = 0; i < layout.rivals.size(); ++i)
+    BuildRivalCar(aiCars, static_cast<int>(i) + 1, track, OnPath(layout.rivals[i], layout.reverse));
+
+  player.controller->Cam = BuildRaceCamera(player.heading, layout.cameraOffset);
+  const RacePanels panels = BuildRacePanels(&aiCars->transform(), static_cast<int>(layout.rivals.size()));
+
+  auto* part = engine::GameObject::Create("GamePlayPart")->AddComponent<GamePlayPart>();
+  part->levels = {BuildLevelRecord(player, aiCars)};
+  part->gamingPanel = panels.gaming;
+  part->stareBtn = panels.start->gameObject();
+  part->targetRing = layout.laps;
+  WirePanelButtons(panels, part);
+
+  auto* flow = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+  flow->winUI = panels.win;
+  flow->loseUI = panels.lose;
+  flow->gamePlayPart = part;
+  flow->playPathFollow = player.follower;
+}
+
+}  // namespace scenes
