@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/math/types.h"
 #include "engine/render/bounds.h"
 
 namespace engine {
@@ -26,11 +27,6 @@ struct CameraData {
   glm::ivec2 viewportSize{720, 1280};             // target size in pixels
 };
 
-struct Ray {
-  glm::vec3 origin{0.0f};     // on the near plane
-  glm::vec3 direction{0.0f};  // unit length, away from the camera
-};
-
 glm::mat4 ViewMatrix(const CameraData& camera);
 glm::mat4 ProjectionMatrix(const CameraData& camera);
 glm::mat4 ViewProjectionMatrix(const CameraData& camera);
@@ -38,7 +34,8 @@ glm::mat4 ViewProjectionMatrix(const CameraData& camera);
 // Pixels from the top-left corner in x and y; z is the distance in front of the camera
 // along its forward axis (negative behind it).
 glm::vec3 WorldToScreenPoint(const CameraData& camera, glm::vec3 world);
-// The ray from the camera through a pixel (top-left origin).
+// The ray from the camera through a pixel (top-left origin): it starts on the near plane,
+// in the math layer's Ray that physics casts take.
 Ray ScreenPointToRay(const CameraData& camera, glm::vec2 pixel);
 // `viewportPoint` x and y are fractions of the screen from the top-left corner (as in the
 // input scripts) and z is the distance in front of the camera.

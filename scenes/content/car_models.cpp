@@ -1,6 +1,7 @@
 #include "scenes/content/car_models.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/render/mesh_renderer.h"
 #include "scenes/content/mesh_builder.h"
@@ -39,8 +40,13 @@ void AddGlasshouse(MeshBuilder& b, glm::vec3 centre, glm::vec3 half, float inset
   b.AddTaperedBox(centre, half, insetX, insetFront, insetBack, kGlass);
   const float top = centre.y + half.y;
   const float front = centre.z + half.z - insetFront, back = centre.z - half.z + insetBack;
-  b.AddBox({centre.x, top + 0.04f, (front + back) * 0.5f}, {half.x - insetX + 0.03f, 0.04f, (front - back) * 0.5f + 0.03f},
+  b.AddBox({centre.x, top + 0.05f, (front + back) * 0.5f}, {half.x - insetX + 0.02f, 0.05f, (front - back) * 0.5f + 0.02f},
            roof);
+}
+
+// A pillar across the glass at z, its sides sloping with the cabin's and a hair proud of them.
+void AddPillar(MeshBuilder& b, glm::vec3 centre, glm::vec3 half, float insetX, float z, engine::Color paint) {
+  b.AddTaperedBox({centre.x, centre.y, z}, {half.x + 0.01f, half.y, 0.07f}, insetX, 0.0f, 0.0f, paint);
 }
 
 // Headlights on the nose face at z = front and tail lights on the tail face at z = back,
@@ -60,6 +66,7 @@ void AddBumpers(MeshBuilder& b, float front, float back, float y, float halfWidt
 void Hatchback(MeshBuilder& b, engine::Color paint) {
   b.AddTaperedBox({0, 0.64f, 0}, {0.88f, 0.3f, 1.82f}, 0.04f, 0.16f, 0.04f, paint);
   AddGlasshouse(b, {0, 1.14f, -0.3f}, {0.82f, 0.2f, 1.3f}, 0.12f, 0.55f, 0.1f, paint);
+  AddPillar(b, {0, 1.14f, -0.3f}, {0.82f, 0.2f, 1.3f}, 0.12f, -0.35f, paint);
   AddBumpers(b, 1.84f, -1.84f, 0.42f, 0.9f);
   AddLights(b, 1.8f, -1.8f, 0.74f, 0.56f, {0.18f, 0.08f});
 }
@@ -67,6 +74,7 @@ void Hatchback(MeshBuilder& b, engine::Color paint) {
 void Coupe(MeshBuilder& b, engine::Color paint) {
   b.AddTaperedBox({0, 0.6f, 0}, {0.9f, 0.26f, 2.02f}, 0.06f, 0.4f, 0.08f, paint);
   AddGlasshouse(b, {0, 1.02f, -0.3f}, {0.8f, 0.16f, 1.05f}, 0.16f, 0.6f, 0.45f, paint);
+  AddPillar(b, {0, 1.02f, -0.3f}, {0.8f, 0.16f, 1.05f}, 0.16f, -0.3f, paint);
   // A bonnet stripe and a rear wing on two posts.
   b.AddBox({0, 0.87f, 0.9f}, {0.16f, 0.01f, 0.7f}, engine::Color::white);
   b.AddBox({0, 1.06f, -1.88f}, {0.82f, 0.03f, 0.16f}, Scale(paint, 0.7f));
@@ -146,8 +154,49 @@ const CarStyle& StyleAt(int index) {
 
 std::shared_ptr<engine::Mesh> WheelMesh(const WheelLayout& layout) {
   MeshBuilder b("wheel");
-  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius, layout.halfWidth, 10, kTyre, kRim);
+  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius, layout.halfWidth, 10, kTyre, kTyre);
+  // The hub stands a little out of the tyre on both sides.
+  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius * 0.58f, layout.halfWidth + 0.015f, 8, kRim, kRim);
   return std::make_shared<engine::Mesh>(b.Build());
+}
+
+// A rounded patch, darkest in the middle and fading out towards its edges.
+engine::Image ShadowImage() {
+  constexpr int kSize = 64;
+  Picture picture(kSize, kSize);
+  const glm::vec2 centre(kSize * 0.5f);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const glm::vec2 point(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      const float inside = -shape::RoundedBox(point, centre, glm::vec2(kSize * 0.5f - 2.0f), 18.0f);
+      picture.Set(x, y, Rgb(10, 12, 25, 0.55f * glm::clamp(inside / 14.0f, 0.0f, 1.0f)));
+    }
+  }
+  return picture.ToImage();
+}
+
+std::shared_ptr<engine::Mesh> ShadowMesh() {
+  constexpr float kHeight = 0.02f;  // above the road, below the kerbs
+  const float x = kCarWidth * 0.5f + 0.15f, z = kCarLength * 0.5f + 0.2f;
+  MeshBuilder b("car shadow");
+  b.AddQuad({glm::vec3(-x, kHeight, -z), glm::vec3(-x, kHeight, z), glm::vec3(x, kHeight, z), glm::vec3(x, kHeight, -z)},
+            {glm::vec2(0, 1), glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(1, 1)}, {0, 1, 0}, engine::Color::white);
+  return std::make_shared<engine::Mesh>(b.Build());
+}
+
+std::shared_ptr<engine::Material> ShadowMaterial() {
+  auto material = std::make_shared<engine::Material>(engine::ShaderKind::UnlitTextured);
+  material->name = "car shadow";
+  material->SetTexture("_MainTex", MakeTexture(ShadowImage(), {engine::TextureFilter::Linear, engine::TextureWrap::Clamp, false}));
+  return material;
+}
+
+engine::MeshRenderer* AddRenderer(engine::GameObject* object, std::shared_ptr<engine::Mesh> mesh,
+                                  std::shared_ptr<engine::Material> material) {
+  auto* renderer = object->AddComponent<engine::MeshRenderer>();
+  renderer->mesh = std::move(mesh);
+  renderer->material = std::move(material);
+  return renderer;
 }
 
 }  // namespace
@@ -166,21 +215,20 @@ CarModel BuildCarModel(int index) {
                         glm::vec3(-w.track, w.radius, w.rearAxle), glm::vec3(w.track, w.radius, w.rearAxle)};
   model.material = std::make_shared<engine::Material>(engine::ShaderKind::LitVertexColor);
   model.material->name = std::string("car ") + style.name;
+  model.shadow = ShadowMesh();
+  model.shadowMaterial = ShadowMaterial();
   return model;
 }
 
 engine::GameObject* AddCarObjects(const CarModel& model, engine::Transform* parent) {
   engine::GameObject* body = engine::GameObject::Create("Body", parent);
-  auto* renderer = body->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = model.body;
-  renderer->material = model.material;
+  AddRenderer(body, model.body, model.material);
   for (std::size_t i = 0; i < model.wheelCentres.size(); ++i) {
     engine::GameObject* wheel = engine::GameObject::Create("Wheel" + std::to_string(i), &body->transform());
     wheel->transform().SetLocalPosition(model.wheelCentres[i]);
-    auto* wheelRenderer = wheel->AddComponent<engine::MeshRenderer>();
-    wheelRenderer->mesh = model.wheel;
-    wheelRenderer->material = model.material;
+    AddRenderer(wheel, model.wheel, model.material);
   }
+  AddRenderer(engine::GameObject::Create("Shadow", &body->transform()), model.shadow, model.shadowMaterial);
   return body;
 }
 

@@ -32,6 +32,8 @@ struct CarModel {
   std::shared_ptr<engine::Mesh> wheel;         // one wheel, its axle along x through the origin
   std::array<glm::vec3, 4> wheelCentres{};     // front left, front right, rear left, rear right
   std::shared_ptr<engine::Material> material;  // lit vertex colours, for body and wheels
+  std::shared_ptr<engine::Mesh> shadow;        // a soft dark patch just above the road under the car
+  std::shared_ptr<engine::Material> shadowMaterial;  // transparent, so the road shows through
 };
 
 // index 0..5; anything else is wrapped into that range, so a stored car number from an
@@ -39,7 +41,7 @@ struct CarModel {
 CarModel BuildCarModel(int index);
 
 // The visible car under `parent`: an object "Body" drawing the body, with children "Wheel0"
-// to "Wheel3" in the order of wheelCentres. Returns the "Body" object.
+// to "Wheel3" in the order of wheelCentres and "Shadow". Returns the "Body" object.
 engine::GameObject* AddCarObjects(const CarModel& model, engine::Transform* parent);
 
 }  // namespace scenes

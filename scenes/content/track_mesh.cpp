@@ -148,9 +148,10 @@ std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const
       return glm::length(other.position - item.position) < other.radius + item.radius + 0.5f;
     });
     if (crowded) continue;
-    // Houses and flags turn to face the road; the rest turn any way.
-    if (item.kind == SceneryKind::House || item.kind == SceneryKind::Flag) {
-      item.yawDegrees = glm::degrees(std::atan2(frame.forward.x, frame.forward.z));
+    // Models that look at the road face their local +x, which the road's right-hand side
+    // is for a piece on the left; the rest turn any way.
+    if (FacesRoad(item.kind)) {
+      item.yawDegrees = glm::degrees(std::atan2(frame.forward.x, frame.forward.z)) + (side > 0.0f ? 180.0f : 0.0f);
     }
     placed.push_back(item);
   }

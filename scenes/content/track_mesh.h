@@ -26,7 +26,7 @@ inline constexpr float kStartLineHeight = 0.02f;
 inline constexpr float kGroundHeight = -0.05f;  // the grass lies just below the road
 inline constexpr float kWallHeight = 0.9f;
 
-enum class SceneryKind { PineTree, RoundTree, Rock, TyreStack, House, Flag };
+enum class SceneryKind { PineTree, RoundTree, Rock, TyreStack, House, Flag, Grandstand, Billboard };
 
 struct SceneryPlacement {
   SceneryKind kind = SceneryKind::PineTree;
@@ -47,7 +47,7 @@ struct TrackMeshes {
   engine::Mesh ground;     // grass texture, uv in kGrassTextureSize world units
   engine::Mesh walls;      // vertex colours: panels in the style's two wall colours
   engine::Mesh gantry;     // vertex colours: the start arch over the road
-  engine::Mesh scenery;    // vertex colours: every tree, rock, tyre stack, house and flag
+  engine::Mesh scenery;    // vertex colours: every tree, rock, tyre stack, house, flag, stand and board
 };
 
 TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style);

@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/math/types.h"  // its Ray is the one the camera hands out
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ TEST(CameraMath, WorldToScreenAndBackRoundTrips) {
     glm::vec3 toPoint = world - ray.origin;
     float along = glm::dot(toPoint, ray.direction);
     EXPECT_GT(along, 0.0f);
-    ExpectNear(ray.origin + ray.direction * along, world, 1e-3f * screen.z);
+    ExpectNear(ray.GetPoint(along), world, 1e-3f * screen.z);
   }
 }
 

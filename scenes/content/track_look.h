@@ -1,0 +1,40 @@
+// A race track ready to draw: each of its meshes with the material it needs (road, kerb,
+// chequer and grass textures; vertex colours for walls, gantry and scenery), the scene
+// objects that draw them, and the light that suits the track's sky.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/path/vertex_path.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "scenes/content/track_shapes.h"
+
+namespace scenes {
+
+struct TrackPiece {
+  std::string name;  // "Road", "Kerbs", "StartLine", "Ground", "Walls", "Gantry", "Scenery"
+  std::shared_ptr<engine::Mesh> mesh;
+  std::shared_ptr<engine::Material> material;
+};
+
+// The pieces of one track in drawing order, the road first.
+std::vector<TrackPiece> BuildTrackPieces(const engine::VertexPath& path, const TrackStyle& style);
+
+// A road surface texture, mipmapped: what a race puts into the road material's "_MainTex".
+std::shared_ptr<engine::Texture> RoadTexture(RoadStyle style);
+
+// One static object per piece under `parent`, named as the piece, each with a MeshRenderer;
+// the scene adds colliders and layers to the ones it needs.
+std::vector<engine::GameObject*> AddTrackObjects(const std::vector<TrackPiece>& pieces, engine::Transform* parent);
+
+// A warm sun from above and behind the start, soft ambient light, and fog that fades the
+// far side of the track into the sky's horizon colour.
+engine::LightData TrackLight(const TrackStyle& style);
+
+}  // namespace scenes

@@ -1,0 +1,75 @@
+// A developer tool, not a test: draws each car, the props and a stretch of every track as
+// the race camera sees it, writes them as PNGs into a folder and prints how many triangles
+// each costs: look_preview <folder> [width height].
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/render/render.h"
+#include "scenes/content/car_models.h"
+#include "tests/render_look/look_shots.h"
+
+namespace {
+
+bool Write(engine::Renderer& renderer, const render_look::LookShot& shot, const std::string& path) {
+  renderer.Render(shot.camera, shot.light, shot.items);
+  const engine::Image image = engine::ReadPixels(shot.camera.viewportSize.x, shot.camera.viewportSize.y);
+  std::printf("%-28s %6d triangles, %4d drawn in %d draw calls\n", path.c_str(), render_look::TriangleCount(shot),
+              renderer.stats().triangles, renderer.stats().drawCalls);
+  return engine::WritePng(path, image.width, image.height, image.rgba);
+}
+
+engine::Image Draw(engine::Renderer& renderer, const render_look::LookShot& shot) {
+  renderer.Render(shot.camera, shot.light, shot.items);
+  return engine::ReadPixels(shot.camera.viewportSize.x, shot.camera.viewportSize.y);
+}
+
+// The six cars in three columns and two rows, to compare them at a glance.
+bool WriteCarSheet(engine::Renderer& renderer, glm::ivec2 size, const std::string& path) {
+  const glm::ivec2 tile(size.x / 3, size.y / 2);
+  engine::Image sheet{tile.x * 3, tile.y * 2, std::vector<std::uint8_t>(static_cast<std::size_t>(tile.x * 6 * tile.y * 4))};
+  for (int car = 0; car < scenes::kCarModelCount; ++car) {
+    render_look::LookShot shot = render_look::CarShot(car, tile);
+    const engine::Image image = Draw(renderer, shot);
+    const int left = (car % 3) * tile.x, top = (car / 3) * tile.y;
+    for (int y = 0; y < tile.y; ++y) {
+      const auto from = image.rgba.begin() + static_cast<std::ptrdiff_t>(y * tile.x * 4);
+      std::copy(from, from + tile.x * 4, sheet.rgba.begin() + static_cast<std::ptrdiff_t>(((top + y) * sheet.width + left) * 4));
+    }
+  }
+  return engine::WritePng(path, sheet.width, sheet.height, sheet.rgba);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 4) {
+    std::fprintf(stderr, "usage: look_preview <folder> [width height]\n");
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const glm::ivec2 size = argc == 4 ? glm::ivec2(std::atoi(argv[2]), std::atoi(argv[3])) : glm::ivec2(720, 1280);
+  engine::GlContextResult context = engine::GlContext::CreateOffscreen(size.x, size.y);
+  if (!context.context) {
+    std::fprintf(stderr, "look_preview: %s\n", context.error.c_str());
+    return 1;
+  }
+  context.context->MakeCurrent();
+  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create();
+  if (!renderer) return 1;
+  bool ok = true;
+  for (int car = 0; car < scenes::kCarModelCount; ++car) {
+    ok = Write(*renderer, render_look::CarShot(car, size), folder + "/car" + std::to_string(car) + ".png") && ok;
+  }
+  ok = WriteCarSheet(*renderer, size, folder + "/cars.png") && ok;
+  ok = Write(*renderer, render_look::PropShot(size), folder + "/props.png") && ok;
+  for (const scenes::TrackShape& track : scenes::RaceTracks()) {
+    for (const float distance : {20.0f, track.targetLength * 0.4f}) {
+      const std::string name = folder + "/" + track.name + "_" + std::to_string(static_cast<int>(distance)) + ".png";
+      ok = Write(*renderer, render_look::RaceShot(track, size, distance), name) && ok;
+    }
+  }
+  return ok ? 0 : 1;
+}
