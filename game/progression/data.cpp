@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "game/race/player_controller.h"
+#include "game/race/prop_collision.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void Data::Start() {
   headSpritesPools.clear();
   headNamePools.clear();
   if (!instancce) instancce = this;
+  PropCollision::addMoney = [](float amount) { if (Data* data = instancce.get()) data->AddMoney(amount); };
   LoadPlayerData();
   engine::DontDestroyOnLoad(gameObject());
 }

@@ -9,6 +9,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/standard_systems.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/player_controller.h"
@@ -23,6 +24,7 @@ using Korvane::PlayerController;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWallLayer = 9;
+constexpr int kGroundLayer = 10;
 constexpr glm::vec2 kFingerStart{300.0f, 300.0f};
 
 // The player's car as a race scene lays it out, on the test track, with the garage's choice
@@ -32,7 +34,14 @@ struct PlayerCarTest : ::testing::Test {
     Dispatcher::Instance().Clear();
     engine::Layers::ResetNames();
     engine::Layers::SetName(kWallLayer, "Wall");
+    engine::Layers::SetName(kGroundLayer, "Ground");
     engine::InstallStandardSystems(world);
+    // Road under the whole test track: a car with no road below it falls off.
+    engine::GameObject* road = world.CreateGameObject("Road");
+    road->SetLayer(kGroundLayer);
+    auto* surface = road->AddComponent<engine::BoxCollider>();
+    surface->center = {0, -0.5f, 0};
+    surface->size = {400, 1, 400};
     input().SetScreenSize(1080, 1920);
     auto* track = world.CreateGameObject("Track")->AddComponent<engine::PathComponent>();
     track->path().SetAnchors(scenes::TestTrackPoints());
@@ -455,6 +464,8 @@ TEST_F(PlayerCarTest, TouchingWaterFreezesTheCarOnTheTrack) {
   car->gameObject()->AddComponent<engine::BoxCollider>();
   StartRace();
   Frames(5);
+  // The lake lies in the road; its body must not be pushed up out of it.
+  engine::Physics::IgnoreLayerCollision(kGroundLayer, engine::Layers::NameToLayer("Water"));
   engine::GameObject* water = world.CreateGameObject("Lake");
   water->SetLayer(engine::Layers::NameToLayer("Water"));
   water->transform().SetPosition(car->transform().position());
