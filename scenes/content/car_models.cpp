@@ -79,20 +79,20 @@ void Coupe(MeshBuilder& b, engine::Color paint) {
   b.AddBox({0, 0.87f, 0.9f}, {0.16f, 0.01f, 0.7f}, engine::Color::white);
   b.AddBox({0, 1.06f, -1.88f}, {0.82f, 0.03f, 0.16f}, Scale(paint, 0.7f));
   for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.6f, 0.94f, -1.88f}, {0.04f, 0.1f, 0.05f}, kTrim);
-  AddBumpers(b, 2.04f, -2.04f, 0.4f, 0.92f);
+  AddBumpers(b, 2.0f, -2.0f, 0.4f, 0.92f);
   AddLights(b, 1.98f, -2.0f, 0.66f, 0.6f, {0.2f, 0.06f});
 }
 
 void Pickup(MeshBuilder& b, engine::Color paint) {
-  b.AddTaperedBox({0, 0.76f, 0}, {0.9f, 0.3f, 2.05f}, 0.02f, 0.1f, 0.0f, paint);
+  b.AddTaperedBox({0, 0.76f, 0}, {0.9f, 0.3f, 2.0f}, 0.02f, 0.1f, 0.0f, paint);
   AddGlasshouse(b, {0, 1.34f, 0.5f}, {0.86f, 0.28f, 0.62f}, 0.08f, 0.28f, 0.02f, paint);
   // The load bed: side walls, a tailgate and a dark floor just above the chassis top.
-  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.82f, 1.2f, -1.08f}, {0.08f, 0.14f, 0.97f}, paint);
-  b.AddBox({0, 1.2f, -1.99f}, {0.74f, 0.14f, 0.06f}, Scale(paint, 0.85f));
-  b.AddBox({0, 1.075f, -1.08f}, {0.74f, 0.01f, 0.85f}, kTrim);
+  for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.82f, 1.2f, -1.05f}, {0.08f, 0.14f, 0.93f}, paint);
+  b.AddBox({0, 1.2f, -1.92f}, {0.74f, 0.14f, 0.06f}, Scale(paint, 0.85f));
+  b.AddBox({0, 1.075f, -1.05f}, {0.74f, 0.01f, 0.81f}, kTrim);
   b.AddBox({0, 1.7f, 0.72f}, {0.5f, 0.04f, 0.06f}, kHeadlight);  // roof light bar
-  AddBumpers(b, 2.08f, -2.08f, 0.5f, 0.94f);
-  AddLights(b, 2.02f, -2.03f, 0.86f, 0.62f, {0.16f, 0.1f});
+  AddBumpers(b, 1.99f, -1.99f, 0.5f, 0.94f);
+  AddLights(b, 1.97f, -1.98f, 0.86f, 0.62f, {0.16f, 0.1f});
 }
 
 void Van(MeshBuilder& b, engine::Color paint) {
@@ -102,21 +102,21 @@ void Van(MeshBuilder& b, engine::Color paint) {
   b.AddBox({0, 1.33f, -0.72f}, {0.875f, 0.335f, 1.22f}, paint);
   b.AddBox({0, 1.675f, 0.6f}, {0.83f, 0.025f, 0.5f}, paint);  // roof over the cab
   for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.9f, 0.78f, 0}, {0.012f, 0.06f, 1.9f}, engine::Color::white);
-  AddBumpers(b, 2.02f, -2.02f, 0.44f, 0.92f);
+  AddBumpers(b, 1.99f, -1.99f, 0.44f, 0.92f);
   AddLights(b, 1.94f, -2.0f, 0.8f, 0.6f, {0.16f, 0.1f});
 }
 
 void Racer(MeshBuilder& b, engine::Color paint) {
-  b.AddTaperedBox({0, 0.46f, 0.95f}, {0.42f, 0.16f, 1.2f}, 0.12f, 0.7f, 0.0f, paint);  // nose
+  b.AddTaperedBox({0, 0.46f, 0.93f}, {0.42f, 0.16f, 1.12f}, 0.12f, 0.7f, 0.0f, paint);  // nose
   b.AddTaperedBox({0, 0.54f, -0.6f}, {0.74f, 0.24f, 0.95f}, 0.14f, 0.35f, 0.1f, paint);  // side pods
   b.AddBox({0, 0.8f, -0.25f}, {0.26f, 0.04f, 0.36f}, kTrim);  // cockpit opening
   b.AddTaperedBox({0, 0.96f, -0.3f}, {0.17f, 0.13f, 0.18f}, 0.04f, 0.05f, 0.05f, engine::Color::white);  // helmet
   b.AddBox({0, 0.96f, -0.12f}, {0.13f, 0.04f, 0.01f}, kGlass);  // visor
-  b.AddBox({0, 0.22f, 2.02f}, {0.95f, 0.03f, 0.18f}, kTrim);   // front wing
-  b.AddBox({0, 1.14f, -1.92f}, {0.98f, 0.04f, 0.24f}, paint);  // rear wing
+  b.AddBox({0, 0.22f, 1.9f}, {0.95f, 0.03f, 0.18f}, kTrim);   // front wing
+  b.AddBox({0, 1.14f, -1.85f}, {0.94f, 0.04f, 0.22f}, paint);  // rear wing
   for (const float side : {-1.0f, 1.0f}) {
-    b.AddBox({side * 0.98f, 1.02f, -1.92f}, {0.03f, 0.18f, 0.27f}, kTrim);
-    b.AddBox({side * 0.3f, 0.88f, -1.82f}, {0.04f, 0.2f, 0.06f}, kTrim);
+    b.AddBox({side * 0.95f, 1.02f, -1.85f}, {0.03f, 0.18f, 0.24f}, kTrim);
+    b.AddBox({side * 0.3f, 0.88f, -1.75f}, {0.04f, 0.2f, 0.06f}, kTrim);
   }
   b.AddBox({0, 0.72f, 0.9f}, {0.1f, 0.01f, 0.6f}, engine::Color::white);  // nose stripe
   b.AddBox({0, 0.5f, -1.6f}, {0.3f, 0.06f, 0.04f}, kTaillight);
@@ -127,7 +127,7 @@ void Buggy(MeshBuilder& b, engine::Color paint) {
   b.AddBox({0, 0.62f, 1.62f}, {0.75f, 0.06f, 0.08f}, kTrim);  // nose bar
   b.AddBox({0, 1.04f, -0.35f}, {0.3f, 0.05f, 0.3f}, kTrim);   // seat
   // The roll cage: four posts and a roof frame.
-  const float x = 0.62f, front = 0.3f, back = -0.85f, low = 1.0f, high = 1.72f;
+  const float x = 0.62f, front = 0.3f, back = -0.85f, low = 1.0f, high = 1.66f;
   for (const float side : {-1.0f, 1.0f}) {
     for (const float z : {front, back}) b.AddBox({side * x, (low + high) * 0.5f, z}, {0.04f, (high - low) * 0.5f, 0.04f}, kTrim);
     b.AddBox({side * x, high, (front + back) * 0.5f}, {0.04f, 0.04f, (front - back) * 0.5f + 0.04f}, kTrim);
@@ -146,15 +146,16 @@ const CarStyle& StyleAt(int index) {
       {"Coupe", Rgb(30, 125, 245), {0.38f, 0.15f, 0.81f, 1.34f, -1.36f}, Coupe},
       {"Pickup", Rgb(255, 140, 25), {0.44f, 0.16f, 0.8f, 1.36f, -1.36f}, Pickup},
       {"Van", Rgb(40, 195, 110), {0.37f, 0.14f, 0.8f, 1.32f, -1.34f}, Van},
-      {"Racer", Rgb(255, 212, 0), {0.4f, 0.18f, 0.82f, 1.42f, -1.44f}, Racer},
-      {"Buggy", Rgb(190, 70, 235), {0.48f, 0.18f, 0.82f, 1.16f, -1.16f}, Buggy},
+      {"Racer", Rgb(255, 212, 0), {0.4f, 0.18f, 0.8f, 1.4f, -1.42f}, Racer},
+      {"Buggy", Rgb(190, 70, 235), {0.48f, 0.18f, 0.8f, 1.16f, -1.16f}, Buggy},
   };
   return kStyles[((index % kCarModelCount) + kCarModelCount) % kCarModelCount];
 }
 
 std::shared_ptr<engine::Mesh> WheelMesh(const WheelLayout& layout) {
   MeshBuilder b("wheel");
-  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius, layout.halfWidth, 10, kTyre, kTyre);
+  // Twelve sides put a corner straight down, so the tyre touches the road exactly.
+  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius, layout.halfWidth, 12, kTyre, kTyre);
   // The hub stands a little out of the tyre on both sides.
   b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius * 0.58f, layout.halfWidth + 0.015f, 8, kRim, kRim);
   return std::make_shared<engine::Mesh>(b.Build());

@@ -23,7 +23,7 @@ inline constexpr int kCarModelCount = 6;
 // third of the narrowest road and contact boxes can be laid out once for all of them.
 inline constexpr float kCarWidth = 2.0f;
 inline constexpr float kCarLength = 4.2f;
-inline constexpr float kCarHeight = 1.6f;
+inline constexpr float kCarHeight = 1.8f;
 
 struct CarModel {
   std::string name;                            // "Hatchback", "Coupe", "Pickup", "Van", "Racer", "Buggy"

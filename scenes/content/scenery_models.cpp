@@ -25,11 +25,11 @@ struct KindInfo {
 constexpr std::array<KindInfo, 8> kKinds = {{
     {SceneryKind::PineTree, 30, 1.7f, 0.8f, 1.35f, 26.0f},
     {SceneryKind::RoundTree, 24, 1.9f, 0.8f, 1.3f, 26.0f},
-    {SceneryKind::Rock, 10, 1.3f, 0.6f, 1.4f, 18.0f},
-    {SceneryKind::TyreStack, 7, 1.1f, 0.9f, 1.1f, 1.0f},
-    {SceneryKind::House, 6, 3.6f, 0.9f, 1.15f, 28.0f},
-    {SceneryKind::Flag, 7, 0.6f, 0.9f, 1.2f, 2.0f},
-    {SceneryKind::Grandstand, 3, 6.8f, 1.0f, 1.0f, 1.5f},
+    {SceneryKind::Rock, 10, 1.8f, 0.6f, 1.4f, 18.0f},
+    {SceneryKind::TyreStack, 7, 1.35f, 0.9f, 1.1f, 1.0f},
+    {SceneryKind::House, 6, 3.8f, 0.9f, 1.15f, 28.0f},
+    {SceneryKind::Flag, 7, 1.7f, 0.9f, 1.2f, 2.0f},
+    {SceneryKind::Grandstand, 3, 7.0f, 1.0f, 1.0f, 1.5f},
     {SceneryKind::Billboard, 7, 3.3f, 0.9f, 1.1f, 1.0f},
 }};
 

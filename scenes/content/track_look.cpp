@@ -58,10 +58,12 @@ std::vector<engine::GameObject*> AddTrackObjects(const std::vector<TrackPiece>& 
 
 engine::LightData TrackLight(const TrackStyle& style) {
   engine::LightData light;
-  light.direction = glm::normalize(glm::vec3(0.35f, -1.0f, 0.45f));
+  // High ambient light: cars run every way round the loop, and the tail of the player's
+  // car, which the camera sees all race, must stay bright when it faces away from the sun.
+  light.direction = glm::normalize(glm::vec3(0.3f, -1.0f, 0.35f));
   light.color = {1.0f, 0.97f, 0.9f};
-  light.intensity = 0.75f;
-  light.ambient = glm::vec3(0.45f);
+  light.intensity = 0.62f;
+  light.ambient = glm::vec3(0.58f);
   light.fog = true;
   light.fogColor = glm::vec3(style.sky.horizon.r, style.sky.horizon.g, style.sky.horizon.b);
   light.fogStart = 70.0f;

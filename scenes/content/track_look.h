@@ -33,7 +33,7 @@ std::shared_ptr<engine::Texture> RoadTexture(RoadStyle style);
 // the scene adds colliders and layers to the ones it needs.
 std::vector<engine::GameObject*> AddTrackObjects(const std::vector<TrackPiece>& pieces, engine::Transform* parent);
 
-// A warm sun from above and behind the start, soft ambient light, and fog that fades the
+// A warm sun high overhead, bright ambient light, and fog that fades the
 // far side of the track into the sky's horizon colour.
 engine::LightData TrackLight(const TrackStyle& style);
 

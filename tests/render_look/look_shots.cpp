@@ -119,6 +119,8 @@ LookShot RaceShot(const scenes::TrackShape& track, glm::ivec2 size, float distan
   shot.light = scenes::TrackLight(track.style);
   if (layout) {
     layout->playerCar = player.point;
+    layout->forward = player.forward;
+    layout->right = player.right;
     layout->roadAhead = path.GetFrameAtDistance(distance + 5.0f).Offset(-2.0f);
   }
   return shot;

@@ -34,6 +34,8 @@ LookShot PropShot(glm::ivec2 size);
 // Where the race picture puts its things, for tests that look for them on screen.
 struct RaceLayout {
   glm::vec3 playerCar{0.0f};  // on the road under the player's car, centre of its footprint
+  glm::vec3 forward{0.0f};    // the way the player's car faces
+  glm::vec3 right{0.0f};      // the road's right-hand side there
   glm::vec3 roadAhead{0.0f};  // a bare piece of road between the player and the rivals
 };
 // The player's car (car 0) `distance` along the track with the five rivals ahead on other

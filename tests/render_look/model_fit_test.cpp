@@ -1,0 +1,122 @@
+// The models sit where a player expects them: cars on their wheels inside the box their
+// contact boxes are laid out for, props standing on the road, scenery clear of the walls.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/path/path.h"
+#include "engine/render/mesh_renderer.h"
+#include "scenes/content/car_models.h"
+#include "scenes/content/prop_models.h"
+#include "scenes/content/scenery_models.h"
+
+namespace render_look {
+namespace {
+
+constexpr float kTolerance = 1.0e-4f;
+
+TEST(CarModelFit, EachCarStandsOnItsFourWheelsInsideTheCarBox) {
+  for (int index = 0; index < scenes::kCarModelCount; ++index) {
+    const scenes::CarModel car = scenes::BuildCarModel(index);
+    SCOPED_TRACE(car.name);
+    const engine::Bounds body = car.body->bounds();
+    EXPECT_GT(body.min.y, 0.1f) << "the body scrapes the road";
+    EXPECT_LE(body.max.y, scenes::kCarHeight);
+    EXPECT_LE(glm::max(-body.min.x, body.max.x), scenes::kCarWidth * 0.5f);
+    EXPECT_LE(glm::max(-body.min.z, body.max.z), scenes::kCarLength * 0.5f);
+    const engine::Bounds wheel = car.wheel->bounds();
+    for (const glm::vec3& centre : car.wheelCentres) {
+      EXPECT_NEAR(centre.y + wheel.min.y, 0.0f, kTolerance) << "a wheel floats or sinks";
+      EXPECT_LE(glm::abs(centre.x) + wheel.max.x, scenes::kCarWidth * 0.5f);
+    }
+    // Front left, front right, rear left, rear right; the left is at negative x.
+    EXPECT_LT(car.wheelCentres[0].x, 0.0f);
+    EXPECT_GT(car.wheelCentres[1].x, 0.0f);
+    EXPECT_GT(car.wheelCentres[0].z, car.wheelCentres[2].z);
+  }
+}
+
+TEST(CarModelFit, CarNumbersOutsideTheSixWrapRound) {
+  const struct {
+    int index;
+    int same;
+  } cases[] = {{6, 0}, {7, 1}, {-1, 5}, {-6, 0}};
+  for (const auto& test : cases) {
+    EXPECT_EQ(scenes::BuildCarModel(test.index).name, scenes::BuildCarModel(test.same).name) << test.index;
+  }
+}
+
+TEST(CarModelFit, CarObjectsDrawTheBodyWheelsAndShadowUnderTheParent) {
+  engine::World world;
+  world.MakeCurrent();
+  const scenes::CarModel car = scenes::BuildCarModel(2);
+  engine::GameObject* holder = world.CreateGameObject("Car3");
+  engine::GameObject* body = scenes::AddCarObjects(car, &holder->transform());
+  ASSERT_EQ(body->transform().parent(), &holder->transform());
+  EXPECT_EQ(body->name(), "Body");
+  ASSERT_NE(body->GetComponent<engine::MeshRenderer>(), nullptr);
+  EXPECT_EQ(body->GetComponent<engine::MeshRenderer>()->mesh, car.body);
+  const std::vector<std::string> names = {"Wheel0", "Wheel1", "Wheel2", "Wheel3", "Shadow"};
+  ASSERT_EQ(body->transform().childCount(), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    engine::GameObject* child = body->transform().GetChild(i)->gameObject();
+    EXPECT_EQ(child->name(), names[i]);
+    ASSERT_NE(child->GetComponent<engine::MeshRenderer>(), nullptr) << child->name();
+    if (i < car.wheelCentres.size()) {
+      EXPECT_EQ(child->transform().localPosition(), car.wheelCentres[i]);
+    }
+  }
+}
+
+TEST(PropModelFit, PropsStandOnTheRoadAndTheCoinTurnsAboutItsCentre) {
+  const struct {
+    const char* name;
+    scenes::PropModel model;
+    float height;
+  } standing[] = {{"prop box", scenes::PropBoxModel(), scenes::kPropBoxSize},
+                  {"cone", scenes::ConeModel(), scenes::kConeHeight},
+                  {"barrier", scenes::BarrierModel(), 1.09f}};
+  for (const auto& prop : standing) {
+    const engine::Bounds bounds = prop.model.mesh->bounds();
+    EXPECT_NEAR(bounds.min.y, 0.0f, kTolerance) << prop.name;
+    EXPECT_NEAR(bounds.max.y, prop.height, 0.01f) << prop.name;
+  }
+  const engine::Bounds coin = scenes::CoinModel().mesh->bounds();
+  EXPECT_NEAR(glm::length(coin.Center()), 0.0f, kTolerance);
+  EXPECT_NEAR(coin.max.y, scenes::kCoinRadius, kTolerance);
+  const engine::Bounds rocket = scenes::RocketModel().mesh->bounds();
+  EXPECT_NEAR(rocket.max.z, scenes::kRocketLength * 0.5f, 0.01f);
+}
+
+TEST(SceneryFit, EveryPieceStaysWithinTheGroundItClaims) {
+  scenes::ContentRandom random(5);
+  const scenes::TrackStyle style = scenes::GuideLevelTrack().style;
+  for (int i = 0; i < 200; ++i) {
+    scenes::SceneryPlacement item = scenes::DrawScenery(random);
+    scenes::MeshBuilder builder("piece");
+    scenes::AddSceneryModel(builder, item, style);
+    const engine::Mesh mesh = builder.Build();
+    float reach = 0.0f;
+    for (const glm::vec3& p : mesh.positions) reach = glm::max(reach, glm::length(glm::vec2(p.x, p.z)));
+    EXPECT_LE(reach, item.radius) << "kind " << static_cast<int>(item.kind) << " at scale " << item.scale;
+    EXPECT_LE(mesh.bounds().min.y, 0.0f) << "kind " << static_cast<int>(item.kind) << " floats";
+  }
+}
+
+TEST(SceneryFit, NoPieceStandsNearerTheRoadThanItsClearance) {
+  for (const scenes::TrackShape& track : scenes::RaceTracks()) {
+    const engine::VertexPath path(engine::BezierPath::Smooth(track.anchors), 1.0f);
+    const scenes::TrackEdges edges = scenes::EdgesFor(track.style.roadWidth);
+    const std::vector<scenes::SceneryPlacement> placed = scenes::PlaceScenery(path, track.style);
+    EXPECT_GT(placed.size(), 40u) << track.name;
+    for (const scenes::SceneryPlacement& item : placed) {
+      const float toRoad = glm::length(item.position - path.GetClosestPointOnPath(item.position));
+      EXPECT_GE(toRoad, edges.clear + item.radius - 0.01f) << track.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace render_look
