@@ -11,7 +11,10 @@ float Ratio(float interfaceSize, int screenSize) {
 }  // namespace
 
 const Content& Content::Get() {
-  static const Content measured = Measure(engine::Screen::size());
+  // Measured again until the screen has a size, so that a first look before the window is
+  // up does not leave everything placed from a corner.
+  static Content measured = Measure(engine::Screen::size());
+  if (measured.UI_Width <= 0.0f || measured.UI_Height <= 0.0f) measured = Measure(engine::Screen::size());
   return measured;
 }
 

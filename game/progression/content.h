@@ -13,7 +13,7 @@ struct Content {
   float screen_width_ratio = 1.0f;   // interface width per screen pixel across
   float screen_height_ratio = 1.0f;  // interface height per screen pixel up
 
-  // The values measured on first use.
+  // The values measured on first use (or the first use once the screen has a size).
   static const Content& Get();
   // The values for a screen of `screen` pixels; a side of no pixels (a minimised window, a
   // screen not yet known) gives a ratio of 1 rather than a division by zero.

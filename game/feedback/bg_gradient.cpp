@@ -1,0 +1,73 @@
+#include "game/feedback/bg_gradient.h"
+
+#include <algorithm>
+
+#include "engine/input/input_system.h"
+#include "engine/math/scalar.h"
+#include "engine/render/screen.h"
+
+namespace {
+
+constexpr const char* kLayoutKeys[] = {"1", "2", "3", "4"};
+
+void Put(std::vector<std::uint8_t>& pixels, size_t at, glm::vec4 color) {
+  for (int channel = 0; channel < 4; ++channel)
+    pixels[at + channel] = static_cast<std::uint8_t>(engine::Clamp01(color[channel]) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+void BgGradient::Awake() {
+  if (!bgImage) bgImage = GetComponent<engine::UiImage>();
+}
+
+void BgGradient::Start() { Generate(); }
+
+void BgGradient::Update() {
+  const engine::Input& input = engine::CurrentInput();
+  for (int layout = 0; layout < 4; ++layout)
+    if (input.GetKeyDown(kLayoutKeys[layout])) {
+      gradientType = static_cast<GradientType>(layout);
+      Generate();
+    }
+}
+
+glm::vec4 BgGradient::ColorAt(float r) const {
+  return startColor + (endColor - startColor) * engine::Clamp01(gradientCurve.Evaluate(r));
+}
+
+std::vector<std::uint8_t> BgGradient::Paint(glm::ivec2 size) const {
+  const int width = size.x;
+  const int height = size.y;
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+  // The curve is read once per row and per column; only the diagonal needs it per pixel.
+  std::vector<glm::vec4> byColumn(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x) byColumn[x] = ColorAt(static_cast<float>(x) / static_cast<float>(width));
+  for (int y = 0; y < height; ++y) {
+    // Row y counts from the bottom of the screen; the picture keeps its rows from the top.
+    const size_t row = static_cast<size_t>(height - 1 - y) * width * 4;
+    const float up = static_cast<float>(y) / static_cast<float>(height);
+    const glm::vec4 rowColor = ColorAt(up);
+    for (int x = 0; x < width; ++x) {
+      glm::vec4 color = startColor;
+      if (gradientType == GradientType::Vertical) color = rowColor;
+      if (gradientType == GradientType::Horizontal) color = byColumn[x];
+      if (gradientType == GradientType::Diagonal)
+        color = ColorAt(0.5f * static_cast<float>(x) / static_cast<float>(width) + 0.5f * up);
+      Put(pixels, row + static_cast<size_t>(x) * 4, color);
+    }
+  }
+  return pixels;
+}
+
+void BgGradient::Generate() {
+  const glm::ivec2 size = engine::Screen::size();
+  // A screen with no pixels yet has nothing to paint.
+  if (size.x <= 0 || size.y <= 0) return;
+  picture = std::make_shared<engine::Texture>(size.x, size.y, Paint(size),
+                                              engine::TextureOptions{engine::TextureFilter::Linear, engine::TextureWrap::Clamp});
+  if (engine::UiImage* image = bgImage.get()) {
+    image->texture = picture.get();
+    image->uvRect = {0.0f, 0.0f, 1.0f, 1.0f};
+  }
+}
