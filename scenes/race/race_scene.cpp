@@ -12,6 +12,7 @@
 #include "scenes/race/race_camera.h"
 #include "scenes/race/race_view.h"
 #include "scenes/race/race_panels.h"
+#include "scenes/race/race_props.h"
 #include "scenes/race/race_track.h"
 
 namespace scenes {
@@ -42,8 +43,11 @@ void BuildRaceScene(const RaceLayout& layout) {
   if (!PlayerDataReady()) return;
   ChooseCarIfNone();
   NameGameLayers();
-  // Contact boxes only care about other cars and things on the road, not the road itself.
-  engine::Physics::IgnoreLayerCollision(kCollisionLayer, kGroundLayer);
+  // Contact boxes only care about other cars and things on the road: not the road itself,
+  // nor the walls (steering and the rivals' probes keep cars off them), nor the boxes the
+  // finish line counts, one of which every car carries round them.
+  for (int layer : {kGroundLayer, kWallLayer, kDestinationCheckLayer})
+    engine::Physics::IgnoreLayerCollision(kCollisionLayer, layer);
 
   engine::GameObject::Create("Cinematic")->AddComponent<Cinematic>();
   BuildSun();
@@ -73,6 +77,7 @@ void BuildRaceScene(const RaceLayout& layout) {
   flow->loseUI = panels.lose;
   flow->gamePlayPart = part;
   flow->playPathFollow = player.follower;
+  AddRaceProps(layout);
 }
 
 }  // namespace scenes
