@@ -135,13 +135,14 @@ void LayOutRoad(const Road& road) {
   const float lap = road.path.length();
   int stretch = 0;
   for (float d = kFirstStretch; d + kStretch < lap; d += kStretch, ++stretch) {
-    const int lane = (stretch / 2) % 3;
+    // Each round of features moves them one lane over, so every lane gets its share.
+    const int round = stretch / static_cast<int>(std::size(kFeatures));
     switch (kFeatures[stretch % std::size(kFeatures)]) {
-      case Feature::Coins: CoinRow(road, d, lane); break;
-      case Feature::Box: PropBox(road, d, 2 - lane); break;
-      case Feature::Cone: Cone(road, d, lane); break;
-      case Feature::Coins2: CoinRow(road, d, 2 - lane); break;
-      case Feature::Barrier: Barrier(road, d, stretch % 2 == 0 ? 1 : -1); break;
+      case Feature::Coins: CoinRow(road, d, round % 3); break;
+      case Feature::Box: PropBox(road, d, (round + 1) % 3); break;
+      case Feature::Cone: Cone(road, d, (round + 2) % 3); break;
+      case Feature::Coins2: CoinRow(road, d, (round + 1) % 3); break;
+      case Feature::Barrier: Barrier(road, d, round % 2 == 0 ? 1 : -1); break;
       case Feature::Dip: Dip(road, d); break;
     }
   }
