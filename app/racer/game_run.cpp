@@ -3,26 +3,36 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/autoplay/driver.h"
 #include "app/racer/event_output.h"
 #include "app/racer/options.h"
+#include "app/racer/presentation.h"
 #include "app/racer/save_location.h"
+#include "engine/core/event_log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/desktop_loop.h"
 #include "engine/platform/headless_loop.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/store/prefs.h"
+#include "game/feedback/interface_touch.h"
+#include "game/race/player_controller.h"
 #include "scenes/scene_catalog.h"
 
 namespace racer {
 namespace {
 
-struct Failure {
-  std::string message;
+// What the checks of the command line found, ready to run.
+struct Checked {
+  std::optional<engine::InputScript> script;
+  int startScene = scenes::kBootScene;
+  std::filesystem::path dataFolder;
 };
 
 // The scene to start in: a build index or a name from the catalog.
@@ -32,12 +42,34 @@ std::optional<int> ResolveScene(const engine::World& world, const std::string& w
   return std::nullopt;
 }
 
-std::optional<Failure> CheckWritableParent(const std::string& option, const std::string& path) {
+std::string CheckWritableParent(const std::string& option, const std::string& path) {
   const std::filesystem::path parent = std::filesystem::absolute(path).parent_path();
   std::error_code error;
   if (!std::filesystem::is_directory(parent, error))
-    return Failure{"racer: " + option + " '" + path + "': folder " + parent.string() + " does not exist"};
-  return std::nullopt;
+    return "racer: " + option + " '" + path + "': folder " + parent.string() + " does not exist";
+  return {};
+}
+
+// Everything from outside is checked before anything is written; returns the message to
+// stop with, or empty.
+std::string Check(const Options& options, const engine::World& world, Checked& checked) {
+  if (options.inputPath) {
+    auto loaded = engine::InputScript::Load(*options.inputPath);
+    if (const auto* error = std::get_if<engine::ParseError>(&loaded))
+      return "racer: --input '" + *options.inputPath + "': " + error->message;
+    checked.script = std::move(std::get<engine::InputScript>(loaded));
+  }
+  if (options.scene) {
+    const auto found = ResolveScene(world, *options.scene);
+    if (!found) return "racer: --scene '" + *options.scene + "': no such scene";
+    checked.startScene = *found;
+  }
+  checked.dataFolder = DataFolder(options.dataDir);
+  if (std::string problem = CheckDataFolder(checked.dataFolder); !problem.empty()) return problem;
+  for (const auto& [option, path] : {std::pair{"--screenshot", options.screenshotPath}, {"--events", options.eventsPath}})
+    if (path && *path != "-")
+      if (std::string problem = CheckWritableParent(option, *path); !problem.empty()) return problem;
+  return {};
 }
 
 uint64_t ClockSeed() {
@@ -47,6 +79,26 @@ uint64_t ClockSeed() {
 void PrintProgress(const engine::Scene& scene, const engine::World& world) {
   std::fprintf(stderr, "racer: frame %lld (%.2f s): scene %d \"%s\"\n", static_cast<long long>(world.time().frameCount),
                world.time().time, scene.buildIndex(), scene.name().c_str());
+}
+
+void Play(engine::World& world, const Options& options, engine::ScriptedInputSource* script) {
+  autoplay::Driver driver;
+  std::function<void(int64_t)> beforeFrame;
+  if (options.autoplay) beforeFrame = [&](int64_t) { driver.BeforeFrame(world, engine::CurrentInput()); };
+  if (options.headless) {
+    engine::HeadlessRun run;
+    run.frameLimit = options.frames;
+    run.script = script;
+    run.beforeFrame = beforeFrame;
+    engine::RunHeadless(world, run);
+    return;
+  }
+  engine::DesktopRun run;
+  run.frameLimit = options.frames;
+  run.script = script;
+  run.beforeFrame = beforeFrame;
+  run.hapticListener = [](std::string_view pattern) { engine::EventLog::Emit("haptic", {{"pattern", pattern}}); };
+  engine::RunDesktop(world, run);
 }
 
 }  // namespace
@@ -63,37 +115,16 @@ int Run(const std::vector<std::string>& arguments) {
   engine::InstallStandardSystems(world);
   scenes::RegisterAll(world);
 
-  // Everything from outside is checked before anything is written.
-  std::optional<engine::InputScript> script;
-  if (options.inputPath) {
-    auto loaded = engine::InputScript::Load(*options.inputPath);
-    if (const auto* error = std::get_if<engine::ParseError>(&loaded)) {
-      std::fprintf(stderr, "racer: --input '%s': %s\n", options.inputPath->c_str(), error->message.c_str());
-      return 2;
-    }
-    script = std::move(std::get<engine::InputScript>(loaded));
-  }
-  int startScene = scenes::kBootScene;
-  if (options.scene) {
-    const auto found = ResolveScene(world, *options.scene);
-    if (!found) {
-      std::fprintf(stderr, "racer: --scene '%s': no such scene\n", options.scene->c_str());
-      return 2;
-    }
-    startScene = *found;
-  }
-  const std::filesystem::path dataFolder = DataFolder(options.dataDir);
-  if (std::string problem = CheckDataFolder(dataFolder); !problem.empty()) {
+  Checked checked;
+  if (std::string problem = Check(options, world, checked); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 2;
   }
-  for (const auto& [option, path] : {std::pair{"--screenshot", options.screenshotPath}, {"--events", options.eventsPath}})
-    if (path && *path != "-")
-      if (auto failure = CheckWritableParent(option, *path)) {
-        std::fprintf(stderr, "%s\n", failure->message.c_str());
-        return 2;
-      }
-
+  // A missing display is a problem with how the program was started, like a bad option.
+  if (std::string problem = AttachScreen(world, options); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
+  }
   EventOutput events;
   if (options.eventsPath)
     if (std::string error = events.Open(*options.eventsPath); !error.empty()) {
@@ -101,25 +132,24 @@ int Run(const std::vector<std::string>& arguments) {
       return 2;
     }
 
-  InstallSaves(dataFolder);
-  if (!options.headless)
-    std::fprintf(stderr, "racer: the game window is not built yet; running headless (pass --headless to be explicit)\n");
+  InstallSaves(checked.dataFolder);
   engine::Random::InitState(options.seed ? *options.seed : ClockSeed());
   engine::PublisherSdk::Api().Reset();
   if (options.sdkNeverReady) engine::PublisherSdk::Api().SetReadyBehaviour(engine::ReadyBehaviour::Never);
   world.AddSceneLoadedListener([&world](const engine::Scene& scene) { PrintProgress(scene, world); });
-  engine::CurrentInput().SetScreenSize(options.width, options.height);
+  Korvane::PlayerController::touchOnInterface = &InterfaceTakesTouch;
+  const glm::ivec2 screen = ScreenSize(world, options);
+  engine::CurrentInput().SetScreenSize(screen.x, screen.y);
+  StartSound(world, options);
 
   std::optional<engine::ScriptedInputSource> source;
-  if (script) source.emplace(std::move(*script), options.width, options.height);
-  engine::HeadlessRun run;
-  run.frameLimit = options.frames;
-  run.script = source ? &*source : nullptr;
-  world.LoadScene(startScene);
-  engine::RunHeadless(world, run);
+  if (checked.script) source.emplace(std::move(*checked.script), screen.x, screen.y);
+  world.LoadScene(checked.startScene);
+  Play(world, options, source ? &*source : nullptr);
+  const bool shot = !options.screenshotPath || WriteScreenshot(world, *options.screenshotPath);
   events.Quit();
   engine::Prefs::Install(nullptr);  // closes prefs.db before the log is flushed
-  return 0;
+  return shot ? 0 : 1;
 }
 
 }  // namespace racer

@@ -35,10 +35,12 @@ std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& ar
   auto* seedOption = app.add_option("--seed", seed, "seed of the shared random generator (default: from the clock)");
   auto* dataOption = app.add_option("--data-dir", dataDir, "where saves live (default: the user's data folder)");
   auto* inputOption = app.add_option("--input", input, "scripted input, one event a line");
-  app.add_flag("--autoplay", options.autoplay, "a built-in driver plays the game");
+  auto* autoplayFlag = app.add_flag("--autoplay", options.autoplay, "a built-in driver plays the game");
+  // Both would move the one finger at once.
+  inputOption->excludes(autoplayFlag);
   auto* eventsOption = app.add_option("--events", events, "JSON Lines event log (a file, or - for standard output)");
   auto* shotOption = app.add_option("--screenshot", screenshot, "write a PNG of the last frame");
-  auto* sizeOption = app.add_option("--size", size, "window or offscreen size, WxH (default 720x1280)");
+  auto* sizeOption = app.add_option("--size", size, "window or offscreen size, WxH (default: window 540x960, offscreen 720x1280)");
   app.add_flag("--mute", options.mute, "no sound");
   app.add_flag("--sdk-never-ready", options.sdkNeverReady, "the publisher SDK never reports ready (for tests)");
 

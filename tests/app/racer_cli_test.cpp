@@ -1,30 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "tests/app/racer_run.h"
 
 namespace racer_test {
 namespace {
 
-std::vector<nlohmann::json> Parse(const std::vector<std::string>& lines) {
-  std::vector<nlohmann::json> parsed;
-  for (const auto& line : lines) parsed.push_back(nlohmann::json::parse(line));
-  return parsed;
-}
-
-std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& events, const std::string& type) {
-  std::vector<nlohmann::json> found;
-  for (const auto& e : events)
-    if (e["type"] == type) found.push_back(e);
-  return found;
-}
-
 TEST(RacerProgram, BootsIntoTheGarageOnTheFrameAfterTheSdkIsReady) {
   TempDir dir;
   const auto run = RunRacerWithEvents(dir, {"--headless", "--frames", "10", "--seed", "1", "--data-dir", dir.path()});
   ASSERT_EQ(run.status, 0) << run.output;
-  const auto events = Parse(run.events);
+  const auto events = ParseEvents(run.events);
   const auto scenes = OfType(events, "scene");
   ASSERT_EQ(scenes.size(), 2u) << run.output;
   EXPECT_EQ(scenes[0]["index"], 0);
@@ -39,7 +24,7 @@ TEST(RacerProgram, WithoutTheSdkTheGarageOpensAfterTwoSeconds) {
   const auto run = RunRacerWithEvents(
       dir, {"--headless", "--frames", "200", "--seed", "1", "--sdk-never-ready", "--data-dir", dir.path()});
   ASSERT_EQ(run.status, 0) << run.output;
-  const auto scenes = OfType(Parse(run.events), "scene");
+  const auto scenes = OfType(ParseEvents(run.events), "scene");
   ASSERT_EQ(scenes.size(), 2u);
   EXPECT_NEAR(scenes[1]["t"].get<double>(), 2.0, 2.5 / 60);
 }
@@ -63,6 +48,7 @@ TEST(RacerProgram, BadCommandLinesAndInputsStopWithStatusTwoBeforeWritingAnythin
       {{"--input", (dir / "bad.txt").string()}, "line 3"},
       {{"--input", (dir / "outside.txt").string()}, "line 1"},
       {{"--screenshot", (dir / "no" / "such" / "shot.png").string()}, "does not exist"},
+      {{"--autoplay", "--input", (dir / "outside.txt").string()}, "--autoplay"},
       {{"--data-dir", (dir / "bad.txt").string()}, "not a folder"},
   };
   for (const Case& c : cases) {

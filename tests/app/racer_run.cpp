@@ -31,8 +31,10 @@ std::string Quote(const std::string& text) {
 }
 }  // namespace
 
-RunResult RunRacer(const std::vector<std::string>& arguments) {
-  std::string command = Quote(RacerBinary().string());
+RunResult RunRacer(const std::vector<std::string>& arguments, const std::vector<std::string>& launcher) {
+  std::string command;
+  for (const auto& word : launcher) command += Quote(word) + " ";
+  command += Quote(RacerBinary().string());
   for (const auto& argument : arguments) command += " " + Quote(argument);
   command += " 2>&1 </dev/null";
   RunResult result;
@@ -46,13 +48,27 @@ RunResult RunRacer(const std::vector<std::string>& arguments) {
   return result;
 }
 
-RunResult RunRacerWithEvents(const TempDir& dir, std::vector<std::string> arguments) {
+RunResult RunRacerWithEvents(const TempDir& dir, std::vector<std::string> arguments,
+                             const std::vector<std::string>& launcher) {
   const auto events = dir / "events.jsonl";
   arguments.push_back("--events");
   arguments.push_back(events.string());
-  RunResult result = RunRacer(arguments);
+  RunResult result = RunRacer(arguments, launcher);
   result.events = ReadLines(events);
   return result;
+}
+
+std::vector<nlohmann::json> ParseEvents(const std::vector<std::string>& lines) {
+  std::vector<nlohmann::json> parsed;
+  for (const auto& line : lines) parsed.push_back(nlohmann::json::parse(line));
+  return parsed;
+}
+
+std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& events, const std::string& type) {
+  std::vector<nlohmann::json> found;
+  for (const auto& event : events)
+    if (event["type"] == type) found.push_back(event);
+  return found;
 }
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file) {

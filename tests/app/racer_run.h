@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace racer_test {
 
 struct RunResult {
@@ -27,10 +29,16 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-// Runs racer with the given arguments (each is quoted for the shell).
-RunResult RunRacer(const std::vector<std::string>& arguments);
+// Runs racer with the given arguments (each is quoted for the shell), started through
+// `launcher` when one is given (for example env or xvfb-run with their own arguments).
+RunResult RunRacer(const std::vector<std::string>& arguments, const std::vector<std::string>& launcher = {});
 // Same, adding --events into `dir` and reading it back.
-RunResult RunRacerWithEvents(const TempDir& dir, std::vector<std::string> arguments);
+RunResult RunRacerWithEvents(const TempDir& dir, std::vector<std::string> arguments,
+                             const std::vector<std::string>& launcher = {});
+
+// The event log's lines as JSON, and the events of one type among them.
+std::vector<nlohmann::json> ParseEvents(const std::vector<std::string>& lines);
+std::vector<nlohmann::json> OfType(const std::vector<nlohmann::json>& events, const std::string& type);
 
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
 void WriteFile(const std::filesystem::path& file, const std::string& text);

@@ -1,0 +1,51 @@
+// The built-in player of `racer --autoplay`. Before each frame it looks at the scene and
+// pushes what a player's finger would do into the input: it taps through the garage and
+// the win and lose panels, and in a race it holds a finger down and drags it sideways to
+// stay on the road and pass the cars ahead.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "app/autoplay/button_finder.h"
+#include "app/autoplay/race_view.h"
+#include "app/autoplay/steering_finger.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace autoplay {
+
+class Driver {
+ public:
+  // A player takes a moment to read a panel before pressing its button.
+  static constexpr int kReadingFrames = 30;
+  // After a press, give the game time to answer (a scene load) before pressing again.
+  static constexpr int kAfterTapFrames = 60;
+  // A gap in the road stays in mind this long after it was last seen: the probes ahead do
+  // not catch a narrow one every frame, and the car gets there in about ten frames.
+  static constexpr int kHoleMemoryFrames = 12;
+
+  void BeforeFrame(engine::World& world, engine::Input& input);
+
+ private:
+  // True while a button is being read or pressed, so that steering waits.
+  bool PressButtons(engine::World& world, engine::Input& input);
+  void Steer(engine::World& world, engine::Input& input);
+  // Adds the gaps seen this frame to those seen lately, and gives the view all of them.
+  void RememberHoles(RaceView& view);
+
+  ButtonFinder buttons_;
+  SteeringFinger finger_;
+  int readingFrames_ = 0;
+  int waitFrames_ = 0;
+  bool tapping_ = false;       // a press is down and lifts on the next frame
+  glm::vec2 tapPoint_{0.0f};
+  struct KnownHole {
+    float lateral;
+    int framesLeft;
+  };
+  std::vector<KnownHole> holes_;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,63 @@
+#include "app/autoplay/lane_choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace autoplay {
+namespace {
+
+constexpr float kCandidateStep = 0.25f;
+constexpr float kMovingCost = 0.05f;    // per unit of sideways travel
+constexpr float kCentreCost = 0.3f;     // per unit off the middle: the road is surest there
+constexpr float kBlockedCost = 10.0f;   // a car ahead in the lane, at point-blank range
+constexpr float kCuttingCost = 20.0f;   // sweeping across a car beside
+constexpr float kHoleCost = 15.0f;      // the road breaks off just ahead: the car would fall
+constexpr float kHoleClearance = 0.75f; // lateral distance from a gap that is still safe
+
+float Cost(float candidate, const RaceView& view, float middle) {
+  float cost = kMovingCost * std::abs(candidate - view.lateral) + kCentreCost * std::abs(candidate - middle);
+  const float low = std::min(candidate, view.lateral) - kPassingGap;
+  const float high = std::max(candidate, view.lateral) + kPassingGap;
+  for (const float hole : view.holes)
+    if (std::abs(candidate - hole) < kHoleClearance) cost += kHoleCost;
+  for (const CarNearby& car : view.cars) {
+    if (std::abs(car.ahead) < kBesideReach && car.lateral > low && car.lateral < high &&
+        std::abs(car.lateral - view.lateral) >= kPassingGap * 0.5f)
+      cost += kCuttingCost;
+    if (car.ahead > 0.0f && car.ahead < kLookAhead && std::abs(car.lateral - candidate) < kPassingGap)
+      cost += kBlockedCost * (1.0f - car.ahead / kLookAhead);
+  }
+  return cost;
+}
+
+}  // namespace
+
+float ChooseLateral(const RaceView& view) {
+  const float middle = 0.5f * (view.roadLeft + view.roadRight);
+  const float low = view.roadLeft + kEdgeMargin;
+  const float high = view.roadRight - kEdgeMargin;
+  if (low > high) return middle;
+  float best = std::clamp(view.lateral, low, high);
+  float bestCost = Cost(best, view, middle);
+  // Candidates on a grid fixed to the centre line, so the aim does not wander as the
+  // measured edges do.
+  const float first = std::ceil(low / kCandidateStep) * kCandidateStep;
+  const int steps = static_cast<int>(std::floor((high - first) / kCandidateStep));
+  for (int i = 0; i <= steps; ++i) {
+    const float candidate = first + kCandidateStep * static_cast<float>(i);
+    const float cost = Cost(candidate, view, middle);
+    if (cost < bestCost - 1e-4f) {
+      best = candidate;
+      bestCost = cost;
+    }
+  }
+  return best;
+}
+
+float StepTowards(float lateral, float target) {
+  return std::clamp(target - lateral, -kMaxStepPerFrame, kMaxStepPerFrame);
+}
+
+float DragPixelsFor(float move, float pixelsPerStep) { return move * pixelsPerStep / 8.0f; }
+
+}  // namespace autoplay

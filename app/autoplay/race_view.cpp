@@ -1,0 +1,101 @@
+#include "app/autoplay/race_view.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/physics.h"
+#include "game/race/ai_car.h"
+#include "game/race/player_controller.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kProbeStep = 0.5f;     // lateral spacing of the road probes, units
+constexpr float kProbeReach = 25.0f;   // no road is wider than this either side of the car
+constexpr float kProbeHeight = 3.0f;   // rays start this far above the car's carrier
+constexpr float kProbeLength = 8.0f;
+constexpr int kMissesAtEdge = 2;       // the road is built in pieces; one miss may be a seam
+constexpr float kHoleReach = 4.0f;     // how far across the road gaps ahead are looked for
+constexpr float kHoleLookAhead = 3.0f; // how far ahead, units: about ten frames at racing speed
+
+bool RoadAt(const engine::Transform& frame, glm::vec3 local, engine::LayerMask ground) {
+  const glm::vec3 above = frame.TransformPoint(local) + frame.up() * kProbeHeight;
+  return engine::Physics::Raycast(above, -frame.up(), kProbeLength, ground);
+}
+
+// The furthest lateral offset from `from` in direction `side` that still has road below.
+float EdgeFrom(const engine::Transform& frame, glm::vec3 from, float side, engine::LayerMask ground) {
+  float edge = from.x;
+  int misses = 0;
+  for (float offset = kProbeStep; offset <= kProbeReach && misses < kMissesAtEdge; offset += kProbeStep) {
+    if (!RoadAt(frame, {from.x + side * offset, from.y, from.z}, ground)) {
+      ++misses;
+      continue;
+    }
+    misses = 0;
+    edge = from.x + side * offset;
+  }
+  return edge;
+}
+
+// Offsets the car could reach soon where the road has a gap just ahead: a player sees a
+// break in the road before driving into it.
+void FindHoles(const engine::Transform& frame, RaceView& view, glm::vec3 carrier, engine::LayerMask ground) {
+  // On a grid fixed to the road's centre line, so that a gap is seen at the same offsets
+  // from one frame to the next.
+  for (float x = std::ceil(view.roadLeft / kProbeStep) * kProbeStep; x <= view.roadRight; x += kProbeStep) {
+    if (std::abs(x - view.lateral) > kHoleReach) continue;
+    for (float ahead = kProbeStep; ahead <= kHoleLookAhead; ahead += kProbeStep)
+      if (!RoadAt(frame, {x, carrier.y, carrier.z + ahead}, ground)) {
+        view.holes.push_back(x);
+        break;
+      }
+  }
+}
+
+// The signed distance from `from` to `to` along a closed track of this length, the short way.
+float AlongTrack(float from, float to, float lap) {
+  const float gap = to - from;
+  if (lap <= 0.0f) return gap;
+  return gap - lap * std::round(gap / lap);
+}
+
+float LapLength(const PathFollower& follower) {
+  const engine::PathComponent* path = follower.trackPath.get();
+  return path ? path->vertexPath().length() : 0.0f;
+}
+
+}  // namespace
+
+std::optional<RaceView> SeeRace(engine::World& world) {
+  engine::GameObject* root = world.Find("Game_Part/Player");
+  auto* player = root ? root->GetComponent<Korvane::PlayerController>() : nullptr;
+  const engine::Transform* carrier = player ? player->horizontalAni.get() : nullptr;
+  const engine::Transform* frame = carrier ? carrier->parent() : nullptr;
+  const PathFollower* follower = player ? player->pathFollower.get() : nullptr;
+  if (!frame || !follower) return std::nullopt;
+  RaceView view;
+  view.racing = player->is_GameStart && !player->is_GameFinish && !player->isPause;
+  view.lateral = carrier->localPosition().x;
+  view.pixelsPerStep = player->lingMingDuType2;
+  const engine::LayerMask ground = engine::LayerMask::GetMask({"Ground"});
+  view.roadLeft = EdgeFrom(*frame, carrier->localPosition(), -1.0f, ground);
+  view.roadRight = EdgeFrom(*frame, carrier->localPosition(), 1.0f, ground);
+  FindHoles(*frame, view, carrier->localPosition(), ground);
+
+  // AI cars measure their offset on the track's own frame; the player's carrier may be
+  // turned round on it (a reverse race), which flips the sign.
+  const float flip = glm::dot(frame->right(), root->transform().right()) < 0.0f ? -1.0f : 1.0f;
+  const float lap = LapLength(*follower);
+  for (const AICar* car : world.FindObjectsOfType<AICar>()) {
+    const PathFollower* theirs = car->pathFollower.get();
+    if (!theirs) theirs = car->gameObject()->GetComponent<PathFollower>();
+    if (!theirs || !car->carHorizontal) continue;
+    view.cars.push_back({AlongTrack(follower->distanceTravelled_clone, theirs->distanceTravelled_clone, lap),
+                         flip * car->carHorizontal->localPosition().x});
+  }
+  return view;
+}
+
+}  // namespace autoplay

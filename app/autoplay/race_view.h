@@ -1,0 +1,33 @@
+// What the autoplay driver sees of a running race: where the player's car is across the
+// road, where the road ends on either side, and the cars around it, in the player's frame
+// (lateral offsets as the car's carrier measures them, distances along its way forward).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace autoplay {
+
+struct CarNearby {
+  float ahead = 0.0f;    // units along the track in front of the player's car (negative: behind)
+  float lateral = 0.0f;  // offset across the road, as the player's lateral carrier measures it
+};
+
+struct RaceView {
+  bool racing = false;            // the player may steer: the race has started and is not over
+  float lateral = 0.0f;           // the player's offset across the road
+  float roadLeft = 0.0f;          // offset of the road's left edge at the car (< lateral)
+  float roadRight = 0.0f;         // offset of the road's right edge at the car (> lateral)
+  float pixelsPerStep = 1.0f;     // the controller's drag divisor, lingMingDuType2
+  std::vector<CarNearby> cars;    // the AI cars
+  std::vector<float> holes;       // offsets within reach where the road breaks off a few units ahead
+};
+
+// Looks at the race scene: the player's car "Game_Part/Player" with its controller and
+// track follower, the AI cars on the same track, and the road under the car. Empty when no
+// race is loaded.
+std::optional<RaceView> SeeRace(engine::World& world);
+
+}  // namespace autoplay

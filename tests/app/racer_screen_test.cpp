@@ -1,0 +1,107 @@
+// The program on screen: a window under a virtual display, pictures of the last frame, and
+// a clear stop where there is no display at all.
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "tests/app/racer_run.h"
+
+namespace racer_test {
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;
+};
+
+Picture ReadPng(const std::filesystem::path& file) {
+  Picture picture;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 4);
+  if (pixels == nullptr) return picture;
+  picture.rgba.assign(pixels, pixels + static_cast<size_t>(picture.width) * picture.height * 4);
+  stbi_image_free(pixels);
+  return picture;
+}
+
+// The virtual display the windowed runs use; silent sound, as on a build machine.
+std::vector<std::string> VirtualDisplay() {
+  return {"xvfb-run", "-a", "-s", "-screen 0 1280x1280x24", "env", "SDL_AUDIODRIVER=dummy"};
+}
+
+bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+TEST(RacerWindow, PlaysAScriptedRunInAWindowAndQuitsCleanly) {
+  ASSERT_TRUE(HaveVirtualDisplay()) << "xvfb-run is missing: run scripts/install-deps";
+  TempDir dir;
+  // The garage's play button, then a drag to the right once the countdown is over.
+  WriteFile(dir / "in.txt",
+            "20 touch down 0.5 0.7\n30 touch move 0.6 0.7\n40 touch up\n50 tap 0.5 0.5\n"
+            "440 touch down 0.5 0.7\n450 touch move 0.55 0.7\n460 touch move 0.6 0.7\n470 touch up\n520 quit\n");
+  const auto run = RunRacerWithEvents(dir,
+                                      {"--seed", "1", "--data-dir", (dir / "data").string(), "--input",
+                                       (dir / "in.txt").string(), "--screenshot", (dir / "shot.png").string()},
+                                      VirtualDisplay());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto events = ParseEvents(run.events);
+  const auto scenes = OfType(events, "scene");
+  ASSERT_EQ(scenes.size(), 3u) << run.output;
+  EXPECT_EQ(scenes[0]["name"], "Boot");
+  EXPECT_EQ(scenes[1]["name"], "Garage");
+  EXPECT_EQ(scenes[2]["name"], "GuideLevel");
+  bool raced = false;
+  for (const auto& message : OfType(events, "message")) raced = raced || message["name"] == "GameStart";
+  EXPECT_TRUE(raced) << "the countdown ran out in the window";
+  EXPECT_EQ(events.back()["type"], "quit");
+  EXPECT_EQ(events.back()["frame"], 520);
+  const Picture shot = ReadPng(dir / "shot.png");
+  EXPECT_EQ(shot.width, 540) << "the window opens at its portrait default";
+  EXPECT_EQ(shot.height, 960);
+}
+
+unsigned Pixel(const Picture& picture, int x, int y) {
+  const unsigned char* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
+  return (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | unsigned{p[2]};
+}
+
+TEST(RacerScreenshot, HeadlessRunWritesItsLastFrameAtTheAskedSize) {
+  TempDir dir;
+  const auto run = RunRacer({"--headless", "--scene", "GuideLevel", "--frames", "200", "--seed", "1", "--data-dir",
+                             (dir / "data").string(), "--size", "90x160", "--screenshot", (dir / "shot.png").string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Picture shot = ReadPng(dir / "shot.png");
+  ASSERT_EQ(shot.width, 90);
+  ASSERT_EQ(shot.height, 160);
+  // A race at its countdown: sky above, road below, cars and panels between; not one flat colour.
+  std::set<unsigned> colours;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) colours.insert(Pixel(shot, x, y));
+  EXPECT_GT(colours.size(), 100u);
+  EXPECT_NE(Pixel(shot, 45, 10), Pixel(shot, 45, 150)) << "the top and the bottom show different things";
+}
+
+TEST(RacerWindow, WithoutADisplayItSaysSoAndSuggestsHeadless) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> launcher;
+  };
+  const Case cases[] = {
+      {"no display set", {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"}},
+      {"a display that is not there", {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=:4242"}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto run = RunRacerWithEvents(dir, {"--frames", "5", "--data-dir", (dir / "data").string()}, c.launcher);
+    EXPECT_EQ(run.status, 2) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find("display"), std::string::npos) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << c.what << "\n" << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir / "events.jsonl")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace racer_test
