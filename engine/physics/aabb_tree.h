@@ -15,8 +15,8 @@ namespace engine {
 
 class AabbTree {
  public:
-  static constexpr float kMargin = 0.2f;      // metres added on every side of a leaf's box
-  static constexpr float kPrediction = 8.0f;  // a moving leaf's box reaches this many moves ahead
+  static constexpr float kMargin = 0.2f;       // metres added on every side of a leaf's box
+  static constexpr float kPrediction = 12.0f;  // a moving leaf's box reaches this many moves ahead
 
   // Returns the proxy (leaf) number that names this item in the tree.
   int CreateProxy(const Aabb& bounds, std::uint32_t item);

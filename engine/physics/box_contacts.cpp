@@ -207,6 +207,7 @@ bool ContactCapsuleBox(const WorldShape& capsule, const WorldShape& box, ShapeCo
 // Yes-or-no form of the separating-axis test: stops at the first axis that separates
 // and never normalises an edge axis, since the sign of the gap is all it needs.
 bool BoxesOverlap(const WorldShape& first, const WorldShape& second) {
+  if (IsUpright(first) && IsUpright(second)) return UprightBoxesOverlap(first, second);
   const BoxPairFrame frame(first, second);
   const auto& r = frame.r;
   const auto& absR = frame.absR;

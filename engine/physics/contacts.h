@@ -20,6 +20,11 @@ bool ShapesOverlap(const WorldShape& first, const WorldShape& second);
 
 // Box pairs: yes or no; normal and depth; ContactBoxBox adds the contact point.
 bool BoxesOverlap(const WorldShape& first, const WorldShape& second);
+// Boxes turned about the vertical only, whose pair test has a shorter exact form.
+inline bool IsUpright(const WorldShape& box) {
+  return box.axes[0].y == 0.0f && box.axes[2].y == 0.0f && box.axes[1] == glm::vec3(0.0f, 1.0f, 0.0f);
+}
+bool UprightBoxesOverlap(const WorldShape& first, const WorldShape& second);
 bool SeparateBoxes(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
 bool ContactSphereSphere(const WorldShape& first, const WorldShape& second, ShapeContact& contact);
 bool ContactSphereCapsule(const WorldShape& sphere, const WorldShape& capsule, ShapeContact& contact);

@@ -64,9 +64,4 @@ void LayerCollisionMatrix::Ignore(int a, int b, bool ignore) {
   }
 }
 
-bool LayerCollisionMatrix::IsIgnored(int a, int b) const {
-  if (!InRange(a) || !InRange(b)) return true;
-  return ((collides_[a] >> b) & 1u) == 0;
-}
-
 }  // namespace engine

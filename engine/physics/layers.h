@@ -43,7 +43,11 @@ class LayerCollisionMatrix {
   LayerCollisionMatrix();
 
   void Ignore(int a, int b, bool ignore);
-  bool IsIgnored(int a, int b) const;
+  // Inline: every candidate pair and every static a body is pushed out of asks this.
+  bool IsIgnored(int a, int b) const {
+    if (a < 0 || a >= Layers::kCount || b < 0 || b >= Layers::kCount) return true;
+    return ((collides_[a] >> b) & 1u) == 0;
+  }
   bool Collides(int a, int b) const { return !IsIgnored(a, b); }
 
  private:

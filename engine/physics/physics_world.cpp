@@ -37,7 +37,6 @@ PhysicsWorld::PhysicsWorld() {
   dirty_.reserve(64);
   candidates_.reserve(64);
   found_.reserve(64);
-  merged_.reserve(64);
   events_.reserve(64);
 }
 

@@ -148,7 +148,12 @@ class PhysicsWorld {
   void PushOutOfStatics(BodyRecord& body);
   void FindNewCandidates();
   void MergeCandidates();
-  bool UpdateCandidate(CandidatePair& pair);
+  // Lower index in the high half, so keys sort as their pairs do.
+  static std::uint64_t PairKey(std::uint32_t low, std::uint32_t high) {
+    return (static_cast<std::uint64_t>(low) << 32) | high;
+  }
+  CandidatePair PairOf(std::uint64_t key) const;
+  bool UpdateCandidate(CandidatePair& pair, bool rebuilt);
   void Emit(ContactEventKind kind, const CandidatePair& pair);
   int OverlapShape(const WorldShape& query, LayerMask mask, QueryTriggers triggers,
                    std::vector<ColliderId>& colliders) const;
@@ -159,8 +164,7 @@ class PhysicsWorld {
   std::vector<std::uint32_t> freeBodies_;
   std::vector<std::uint32_t> dirty_;
   std::vector<CandidatePair> candidates_;  // sorted by (a, b)
-  std::vector<CandidatePair> found_;       // new candidates of the current update
-  std::vector<CandidatePair> merged_;      // scratch for merging the two
+  std::vector<std::uint64_t> found_;       // PairKey of each pair found in the current update
   std::vector<ContactEvent> events_;
   AabbTree tree_;
   LayerCollisionMatrix layerMatrix_;

@@ -96,7 +96,9 @@ void WorldShape::Translate(glm::vec3 offset) {
 }
 
 WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose) {
-  const glm::vec3 center = pose.position + pose.rotation * (pose.scale * shape.center);
+  // Most colliders sit on their object's origin; turning a zero offset is wasted work on every move.
+  const bool centred = shape.center == glm::vec3(0.0f);
+  const glm::vec3 center = centred ? pose.position : pose.position + pose.rotation * (pose.scale * shape.center);
   const glm::vec3 scale = glm::abs(pose.scale);
   switch (shape.type) {
     case ShapeType::Box:

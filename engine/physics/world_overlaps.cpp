@@ -27,12 +27,14 @@ void PhysicsWorld::UpdateOverlaps() {
     recheckAll_ = false;
   }
   // A scene that has just loaded was inserted piece by piece; sorting it once pays back on every query.
-  if (tree_.InsertedSinceRebuild() > 64 && tree_.InsertedSinceRebuild() * 2 > tree_.ProxyCount()) tree_.Rebuild();
+  // A rebuild re-fits every leaf's box, so this once every pair has its boxes compared again.
+  const bool rebuilt = tree_.InsertedSinceRebuild() > 64 && tree_.InsertedSinceRebuild() * 2 > tree_.ProxyCount();
+  if (rebuilt) tree_.Rebuild();
   FindNewCandidates();
   MergeCandidates();
   std::size_t kept = 0;
   for (CandidatePair& pair : candidates_) {
-    if (UpdateCandidate(pair)) candidates_[kept++] = pair;
+    if (UpdateCandidate(pair, rebuilt)) candidates_[kept++] = pair;
   }
   candidates_.resize(kept);
   for (std::uint32_t index : dirty_) {
@@ -42,7 +44,9 @@ void PhysicsWorld::UpdateOverlaps() {
   dirty_.clear();
 }
 
-// A pair of two re-searched colliders is found from its lower index only.
+// A pair of two re-searched colliders is found from its lower index only. Found pairs
+// are kept as bare index pairs: most are standing already, and sorting 8-byte keys is far
+// cheaper than sorting whole candidates.
 void PhysicsWorld::FindNewCandidates() {
   found_.clear();
   for (std::uint32_t index : dirty_) {
@@ -51,39 +55,57 @@ void PhysicsWorld::FindNewCandidates() {
     tree_.Query(tree_.FatBounds(mover.proxy), [&](std::uint32_t other) {
       const ColliderRecord& partner = colliders_[other];
       if (other == index || (partner.requery && other < index)) return true;
-      const PairKind kind = Classify(mover, partner);
-      if (kind == PairKind::None) return true;
-      const std::uint32_t low = std::min(index, other);
-      const std::uint32_t high = std::max(index, other);
-      found_.push_back(CandidatePair{IdOf(low), IdOf(high), colliders_[low].userData, colliders_[high].userData,
-                                     kind, false});
+      if (Classify(mover, partner) == PairKind::None) return true;
+      found_.push_back(PairKey(std::min(index, other), std::max(index, other)));
       return true;
     });
   }
-  std::sort(found_.begin(), found_.end(), PairLess<CandidatePair>);
+  std::sort(found_.begin(), found_.end());
 }
 
-// Sorted union of the standing candidates and the new ones; a pair already standing keeps its state.
+// Adds the found pairs that are not standing yet and keeps the candidates sorted; a pair
+// already standing keeps its state. Merged from the back, in place, so nothing before the
+// first new pair moves and no second list is needed.
 void PhysicsWorld::MergeCandidates() {
-  if (found_.empty()) return;
-  merged_.clear();
-  std::size_t standing = 0;
   std::size_t fresh = 0;
-  while (standing < candidates_.size() || fresh < found_.size()) {
-    if (fresh == found_.size() || (standing < candidates_.size() && PairLess(candidates_[standing], found_[fresh]))) {
-      merged_.push_back(candidates_[standing++]);
-    } else if (standing == candidates_.size() || PairLess(found_[fresh], candidates_[standing])) {
-      merged_.push_back(found_[fresh++]);
-    } else {
-      merged_.push_back(candidates_[standing++]);
-      ++fresh;
-    }
+  std::size_t standing = 0;
+  for (std::uint64_t key : found_) {
+    CandidatePair pair;
+    pair.a = IdOf(static_cast<std::uint32_t>(key >> 32));
+    pair.b = IdOf(static_cast<std::uint32_t>(key & 0xFFFFFFFFu));
+    while (standing < candidates_.size() && PairLess(candidates_[standing], pair)) ++standing;
+    const bool isStanding = standing < candidates_.size() && !PairLess(pair, candidates_[standing]);
+    if (!isStanding) found_[fresh++] = key;
   }
-  candidates_.swap(merged_);
+  if (fresh == 0) return;
+  std::size_t older = candidates_.size();
+  std::size_t write = older + fresh;
+  candidates_.resize(write);
+  CandidatePair next = PairOf(found_[fresh - 1]);
+  for (;;) {
+    if (older > 0 && PairLess(next, candidates_[older - 1])) {
+      candidates_[--write] = candidates_[--older];
+      continue;
+    }
+    candidates_[--write] = next;
+    if (--fresh == 0) return;
+    next = PairOf(found_[fresh - 1]);
+  }
+}
+
+PhysicsWorld::CandidatePair PhysicsWorld::PairOf(std::uint64_t key) const {
+  const auto low = static_cast<std::uint32_t>(key >> 32);
+  const auto high = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
+  const ColliderRecord& first = colliders_[low];
+  const ColliderRecord& second = colliders_[high];
+  return CandidatePair{IdOf(low), IdOf(high), first.userData, second.userData, Classify(first, second), false};
 }
 
 // Brings one pair up to date and reports what changed; false when the pair should be dropped.
-bool PhysicsWorld::UpdateCandidate(CandidatePair& pair) {
+// Its kind and whether its fat boxes meet can only change when a member was re-searched
+// (new fat box or new pairing rules) or the tree was rebuilt; a pair that merely moved
+// keeps both.
+bool PhysicsWorld::UpdateCandidate(CandidatePair& pair, bool rebuilt) {
   const ColliderRecord* first = Find(pair.a);
   const ColliderRecord* second = Find(pair.b);
   const bool wasTriggerTouch = pair.touching && pair.kind == PairKind::Trigger;
@@ -97,8 +119,10 @@ bool PhysicsWorld::UpdateCandidate(CandidatePair& pair) {
   }
   pair.userDataA = first->userData;
   pair.userDataB = second->userData;
-  const PairKind kind = Classify(*first, *second);
-  const bool keep = kind != PairKind::None && tree_.FatBounds(first->proxy).Overlaps(tree_.FatBounds(second->proxy));
+  const bool recheck = rebuilt || first->requery || second->requery;
+  const PairKind kind = recheck ? Classify(*first, *second) : pair.kind;
+  const bool keep = !recheck || (kind != PairKind::None &&
+                                 tree_.FatBounds(first->proxy).Overlaps(tree_.FatBounds(second->proxy)));
   // Triggers only need a yes or no; collisions also report where they touched.
   ShapeContact contact;
   const bool touching = keep && first->bounds.Overlaps(second->bounds) &&

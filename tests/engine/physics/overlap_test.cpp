@@ -160,6 +160,48 @@ TEST(ShapeOverlap, RandomBoxPairsMatchCornerAndEdgeTest) {
   EXPECT_LT(overlapping, 2700);
 }
 
+TEST(ShapeOverlap, UprightBoxesAreRecognised) {
+  EXPECT_TRUE(IsUpright(Cube({1, 2, 3})));
+  EXPECT_TRUE(IsUpright(Cube({1, 2, 3}, 1, About({0, 1, 0}, 73))));
+  EXPECT_TRUE(IsUpright(Cube({1, 2, 3}, 1, About({0, -1, 0}, 200))));
+  EXPECT_FALSE(IsUpright(Cube({1, 2, 3}, 1, About({1, 0, 1}, 30))));
+  EXPECT_FALSE(IsUpright(Cube({1, 2, 3}, 1, About({0, 1, 0.001f}, 90))));
+}
+
+// Boxes turned about the vertical only take a short form of the test; it must give the
+// general test's answer bit for bit, also for boxes that exactly touch, which a grid of
+// quarter metres and right-angle turns makes common.
+TEST(ShapeOverlap, UprightBoxPairsGiveTheGeneralAnswer) {
+  std::mt19937 random(17);
+  std::uniform_int_distribution<int> quarter(0, 15);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  int overlapping = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const bool onGrid = i % 2 == 0;
+    auto box = [&] {
+      const glm::vec3 center = onGrid ? 0.25f * glm::vec3(quarter(random), quarter(random) / 2, quarter(random))
+                                      : glm::vec3(4.0f * unit(random), 2.0f * unit(random), 4.0f * unit(random));
+      const glm::vec3 half = onGrid ? 0.25f * glm::vec3(1 + quarter(random) % 4, 1 + quarter(random) % 4, 1 + quarter(random) % 4)
+                                    : glm::vec3(0.1f + 2.0f * unit(random), 0.1f + unit(random), 0.1f + 2.0f * unit(random));
+      const float degrees = onGrid ? 90.0f * static_cast<float>(quarter(random) % 4) : 360.0f * unit(random);
+      return WorldShape::Box(center, About({0, 1, 0}, degrees), half);
+    };
+    const WorldShape a = box();
+    const WorldShape b = box();
+    ASSERT_TRUE(IsUpright(a) && IsUpright(b));
+    ShapeContact contact;
+    const bool general = SeparateBoxes(a, b, contact);
+    ASSERT_EQ(UprightBoxesOverlap(a, b), general) << "pair " << i;
+    ASSERT_EQ(BoxesOverlap(a, b), general) << "pair " << i;
+    if (!onGrid) {
+      ASSERT_EQ(BoxesMeetByCornersAndEdges(a, b), general) << "pair " << i;
+    }
+    overlapping += general;
+  }
+  EXPECT_GT(overlapping, 4000);
+  EXPECT_LT(overlapping, 36000);
+}
+
 TEST(ShapeOverlap, RandomCapsuleBoxPairsMatchSampledDistance) {
   std::mt19937 random(5);
   std::uniform_real_distribution<float> size(0.2f, 1.5f);
