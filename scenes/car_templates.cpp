@@ -49,12 +49,15 @@ std::vector<engine::GameObject*> BuildPlayerCarTemplates(engine::Transform* hold
     auto* animator = car->AddComponent<engine::Animator>();
     animator->AddState("Drive", std::make_shared<const engine::AnimationClip>("Drive", 1.0f));
     animator->AddState("Lose", std::make_shared<const engine::AnimationClip>("Lose", 1.0f));
+    // The contact handler looks for the road below its own place: halfway up the body it is
+    // clear of the road's surface.
     engine::GameObject* collision = engine::GameObject::Create("Collision", &car->transform());
+    collision->transform().SetLocalPosition({0.0f, kBoxHeight, 0.0f});
     auto* handler = collision->AddComponent<CarCollision>();
     handler->carModel = &car->transform();
-    AddContactBox(collision, "Left", {-kSide, kBoxHeight, 0.0f}, {0.2f, kCarHeight * 0.6f, kCarLength * 0.8f});
-    AddContactBox(collision, "Right", {kSide, kBoxHeight, 0.0f}, {0.2f, kCarHeight * 0.6f, kCarLength * 0.8f});
-    AddContactBox(collision, "Back", {0.0f, kBoxHeight, -kRear}, {kCarWidth * 0.8f, kCarHeight * 0.6f, 0.2f});
+    AddContactBox(collision, "Left", {-kSide, 0.0f, 0.0f}, {0.2f, kCarHeight * 0.6f, kCarLength * 0.8f});
+    AddContactBox(collision, "Right", {kSide, 0.0f, 0.0f}, {0.2f, kCarHeight * 0.6f, kCarLength * 0.8f});
+    AddContactBox(collision, "Back", {0.0f, 0.0f, -kRear}, {kCarWidth * 0.8f, kCarHeight * 0.6f, 0.2f});
     cars.push_back(car);
   }
   return cars;

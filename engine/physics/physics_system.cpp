@@ -140,9 +140,12 @@ void Deliver(GameObject* object, ContactEventKind kind, Collider* other, const C
 }  // namespace
 
 void PhysicsSystem::Dispatch() {
-  // Copied: a callback may move or remove colliders and so rewrite the world's events.
-  const std::vector<ContactEvent> events = world_.Events();
-  for (const ContactEvent& event : events) {
+  // Copied: a callback may move or remove colliders and so rewrite the world's events. The
+  // copy keeps its room from step to step, so a race with cars crossing triggers does not allocate.
+  const std::vector<ContactEvent>& events = world_.Events();
+  if (dispatching_.capacity() < events.size()) dispatching_.reserve(2 * events.size());
+  dispatching_.assign(events.begin(), events.end());
+  for (const ContactEvent& event : dispatching_) {
     const Handle<Collider> a(Unpack(event.userDataA)), b(Unpack(event.userDataB));
     if (!a || !b) continue;
     const Collision aSees{b.get(), b->gameObject(), event.point, event.normal};

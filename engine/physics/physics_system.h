@@ -38,6 +38,7 @@ class PhysicsSystem final : public WorldSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Component*> receivers_;  // scratch for a callback's components
+  std::vector<ContactEvent> dispatching_;  // scratch: the events of the step being delivered
   bool syncedThisFrame_ = false;
 };
 

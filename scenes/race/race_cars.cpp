@@ -74,16 +74,17 @@ engine::Animation* AddCarAnimations(engine::GameObject* car) {
 
 // The rival's contact handler and its side and rear boxes, laid out in the scene.
 CarCollision* BuildRivalCollision(engine::GameObject* carrier) {
-  engine::GameObject* collision = Child("Collision", carrier);
+  // Halfway up the body, as on the player's car: the handler looks for the road below it.
+  engine::GameObject* collision = Child("Collision", carrier, {0.0f, 0.5f * kCarHeight, 0.0f});
   auto* handler = collision->AddComponent<CarCollision>();
   handler->isAiCar = true;
-  const float side = 0.5f * kCarWidth, height = 0.5f * kCarHeight;
+  const float side = 0.5f * kCarWidth;
   const struct {
     const char* name;
     engine::Vector3 at, size;
-  } boxes[] = {{"Left", {-side, height, 0.0f}, {0.2f, 0.6f * kCarHeight, 0.8f * kCarLength}},
-               {"Right", {side, height, 0.0f}, {0.2f, 0.6f * kCarHeight, 0.8f * kCarLength}},
-               {"Back", {0.0f, height, -0.5f * kCarLength}, {0.8f * kCarWidth, 0.6f * kCarHeight, 0.2f}}};
+  } boxes[] = {{"Left", {-side, 0.0f, 0.0f}, {0.2f, 0.6f * kCarHeight, 0.8f * kCarLength}},
+               {"Right", {side, 0.0f, 0.0f}, {0.2f, 0.6f * kCarHeight, 0.8f * kCarLength}},
+               {"Back", {0.0f, 0.0f, -0.5f * kCarLength}, {0.8f * kCarWidth, 0.6f * kCarHeight, 0.2f}}};
   for (const auto& box : boxes) {
     engine::GameObject* object = Child(box.name, collision, box.at);
     object->SetLayer(kCollisionLayer);

@@ -43,8 +43,11 @@ void BuildRaceScene(const RaceLayout& layout) {
   if (!PlayerDataReady()) return;
   ChooseCarIfNone();
   NameGameLayers();
-  // Contact boxes only care about other cars and things on the road, not the road itself.
-  engine::Physics::IgnoreLayerCollision(kCollisionLayer, kGroundLayer);
+  // Contact boxes only care about other cars and things on the road: not the road itself,
+  // nor the walls (steering and the rivals' probes keep cars off them), nor the boxes the
+  // finish line counts, one of which every car carries round them.
+  for (int layer : {kGroundLayer, kWallLayer, kDestinationCheckLayer})
+    engine::Physics::IgnoreLayerCollision(kCollisionLayer, layer);
 
   engine::GameObject::Create("Cinematic")->AddComponent<Cinematic>();
   BuildSun();

@@ -1,10 +1,12 @@
 #include "scenes/race/race_track.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,7 +19,13 @@
 namespace scenes {
 namespace {
 
-constexpr float kColliderPiece = 4.0f;  // units of road per collider box
+// The road and the walls are rows of straight boxes: each as long as it can be while the
+// road strays no more than a quarter unit from it, so the scene stays light.
+constexpr float kPieceStray = 0.25f;
+constexpr float kPieceStep = 2.0f;      // units a piece grows by while it still fits
+constexpr float kLongestPiece = 120.0f;
+constexpr int kStrayChecks = 4;
+constexpr float kPieceOverlap = 0.15f;  // neighbouring boxes overlap at least this much each way
 constexpr float kRoadThickness = 0.2f;
 constexpr float kWallThickness = 0.5f;
 constexpr float kFinishDepth = 2.0f;     // deep enough that no car crosses it between two physics steps
@@ -102,26 +110,59 @@ void Draw(engine::GameObject* object, std::shared_ptr<engine::Mesh> mesh, std::s
   renderer->isStatic = true;
 }
 
-// A box lying along the road between two distances, `sideways` off the centre line.
+// How far the line `sideways` off the centre strays from the straight chord between two
+// distances, judged at a few points between them.
+float Stray(const engine::VertexPath& path, float d0, float d1, float sideways) {
+  const glm::vec3 a = path.GetFrameAtDistance(d0).Offset(sideways), b = path.GetFrameAtDistance(d1).Offset(sideways);
+  const glm::vec3 along = glm::normalize(b - a);
+  float stray = 0.0f;
+  for (int i = 1; i < kStrayChecks; ++i) {
+    const float d = d0 + (d1 - d0) * static_cast<float>(i) / kStrayChecks;
+    const glm::vec3 offset = path.GetFrameAtDistance(d).Offset(sideways) - a;
+    stray = std::max(stray, glm::length(offset - along * glm::dot(offset, along)));
+  }
+  return stray;
+}
+
+// Where the piece starting at d0 ends: as far on as the road stays within reach of a
+// straight box, so straights take a few long boxes and bends many short ones.
+float PieceEnd(const engine::VertexPath& path, float d0, float sideways) {
+  float d1 = std::min(d0 + kPieceStep, path.length());
+  while (d1 < path.length() && d1 - d0 < kLongestPiece &&
+         Stray(path, d0, std::min(d1 + kPieceStep, path.length()), sideways) <= kPieceStray)
+    d1 = std::min(d1 + kPieceStep, path.length());
+  return d1;
+}
+
+// How far past its end a box along the chord must reach so that, where the road turns,
+// its side `halfWidth` out meets the next box with no gap between them.
+float Reach(const glm::vec3& chord, const glm::vec3& tangent, float halfWidth) {
+  const float cosine = glm::clamp(glm::dot(chord, tangent), -1.0f, 1.0f);
+  const float sine = std::sqrt(1.0f - cosine * cosine);
+  return kPieceOverlap + halfWidth * sine / std::max(cosine, 0.5f);
+}
+
+// A box lying along the chord between two distances, `sideways` off the centre line.
 void AddPieceCollider(engine::GameObject* holder, const engine::VertexPath& path, float d0, float d1,
                       float sideways, engine::Vector3 size, float height) {
   const engine::PathFrame a = path.GetFrameAtDistance(d0), b = path.GetFrameAtDistance(d1);
-  const engine::PathFrame middle = path.GetFrameAtDistance(0.5f * (d0 + d1));
+  const glm::vec3 from = a.Offset(sideways, height), to = b.Offset(sideways, height);
+  const glm::vec3 along = glm::normalize(to - from);
+  const float back = Reach(along, a.forward, 0.5f * size.x), ahead = Reach(along, b.forward, 0.5f * size.x);
   engine::GameObject* piece = engine::GameObject::Create(holder->name(), &holder->transform());
   piece->SetLayer(holder->layer());
-  piece->transform().SetPositionAndRotation(middle.Offset(sideways, height), middle.rotation);
+  piece->transform().SetPositionAndRotation(0.5f * (from + to) + 0.5f * (ahead - back) * along,
+                                            engine::LookRotation(along, a.up));
   auto* box = piece->AddComponent<engine::BoxCollider>();
-  // A little longer than the chord, so neighbouring pieces overlap on the bends.
-  box->size = {size.x, size.y, glm::length(b.point - a.point) + 0.3f};
+  box->size = {size.x, size.y, glm::length(to - from) + back + ahead};
 }
 
 void AddColliders(engine::GameObject* holder, const engine::VertexPath& path, float sideways, engine::Vector3 size,
                   float height) {
-  const int pieces = static_cast<int>(std::ceil(path.length() / kColliderPiece));
-  for (int i = 0; i < pieces; ++i) {
-    const float d0 = path.length() * static_cast<float>(i) / static_cast<float>(pieces);
-    const float d1 = path.length() * static_cast<float>(i + 1) / static_cast<float>(pieces);
+  for (float d0 = 0.0f; d0 < path.length();) {
+    const float d1 = PieceEnd(path, d0, sideways);
     AddPieceCollider(holder, path, d0, d1, sideways, size, height);
+    d0 = d1;
   }
 }
 
@@ -135,10 +176,12 @@ void BuildFinishLine(const engine::VertexPath& path, float roadWidth) {
   engine::GameObject* line = engine::GameObject::Create("Destination");
   const engine::PathFrame start = path.GetFrameAtDistance(0.0f);
   line->transform().SetPositionAndRotation(start.point, start.rotation);
+  // Clear of the road below and the walls beside, so that only cars ever touch it; the
+  // boxes it counts ride on the centre line, whatever lane their car is in.
   auto* trigger = line->AddComponent<engine::BoxCollider>();
   trigger->isTrigger = true;
-  trigger->center = {0.0f, 1.0f, 0.0f};
-  trigger->size = {EdgesFor(roadWidth).wallOuter * 2.0f, 2.0f, kFinishDepth};
+  trigger->center = {0.0f, 1.2f, 0.0f};
+  trigger->size = {roadWidth, 2.0f, kFinishDepth};
   line->AddComponent<DestinationInfo>();
 }
 

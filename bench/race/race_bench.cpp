@@ -1,0 +1,124 @@
+// Whole race frames through the real race scenes: "Level1" with the player and its five
+// rivals once the race runs, the same kit with 5, 50 and 200 rivals on a long track, and
+// loading a race scene. Frames run the standard systems (input, interface events, physics,
+// tweens) and the timers; nothing is drawn. Each case reports heap allocations per iteration.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bench/support/allocation_counter.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/physics/layers.h"
+#include "engine/platform/standard_systems.h"
+#include "engine/store/prefs.h"
+#include "game/framework/dispatcher.h"
+#include "game/progression/data.h"
+#include "game/timers/time_mgr.h"
+#include "scenes/race/race_scene.h"
+#include "scenes/scene_catalog.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kLongRaceScene = 10;
+// The countdown sends GameStart 6.1 s after the load; a second more and every car is moving.
+constexpr int kFramesToRacing = 7 * 60 + 20;
+
+// An oval of about 3,900 units: two 1,500-unit straights joined by half circles of radius 150.
+std::vector<engine::Vector3> LongOval() {
+  constexpr float kStraight = 1500.0f, kRadius = 150.0f, kPi = 3.14159265f;
+  std::vector<engine::Vector3> points;
+  for (int side = 0; side < 2; ++side) {
+    const float sign = side == 0 ? 1.0f : -1.0f;
+    for (int i = 0; i < 6; ++i) points.push_back({sign * kRadius, 0, sign * (-kStraight / 2 + kStraight * i / 6)});
+    for (int i = 0; i < 12; ++i) {
+      const float angle = kPi * static_cast<float>(i) / 12;
+      points.push_back({sign * kRadius * std::cos(angle), 0, sign * (kStraight / 2 + kRadius * std::sin(angle))});
+    }
+  }
+  return points;
+}
+
+// The race kit on the long oval with `rivals` AI cars two abreast behind the player.
+void BuildLongRace(int rivals) {
+  scenes::RaceLayout race;
+  race.track = scenes::Level1Track();
+  race.track.name = "LongOval";
+  race.track.anchors = LongOval();
+  race.laps = 3;
+  race.player = {-4.0f, 0.0f, 20.0f};
+  for (int k = 0; k < rivals; ++k)
+    race.rivals.push_back({-8.0f - 5.0f * static_cast<float>(k / 2), k % 2 == 0 ? -3.0f : 3.0f, 18.0f + 0.02f * k});
+  scenes::BuildRaceScene(race);
+}
+
+struct RaceWorld {
+  engine::World world;
+
+  explicit RaceWorld(int longRaceRivals = 0) {
+    Korvane::Dispatcher::Instance().Clear();
+    TimeMgr::RemoveAll();
+    Data::instancce.reset();
+    engine::Prefs::Install(nullptr);
+    engine::Random::InitState(1);
+    engine::InstallStandardSystems(world);
+    scenes::RegisterAll(world);
+    world.AddScene(kLongRaceScene, "LongRace", [longRaceRivals] { BuildLongRace(longRaceRivals); });
+  }
+  ~RaceWorld() {
+    Korvane::Dispatcher::Instance().Clear();
+    TimeMgr::RemoveAll();
+    Data::instancce.reset();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world.Frame(kFrame);
+  }
+  // Opens the scene and runs it until the race has been going for a second.
+  void RaceIn(int scene) {
+    world.LoadScene(scene);
+    Frames(kFramesToRacing);
+  }
+};
+
+void CountAllocations(benchmark::State& state, long long before) {
+  state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before),
+                                                     benchmark::Counter::kAvgIterations);
+}
+
+void BM_Level1RaceFrame(benchmark::State& state) {
+  RaceWorld race;
+  race.RaceIn(scenes::kLevel1Scene);
+  const long long before = bench_support::allocations.load();
+  for (auto _ : state) race.world.Frame(kFrame);
+  CountAllocations(state, before);
+}
+BENCHMARK(BM_Level1RaceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LongRaceFrame(benchmark::State& state) {
+  const int rivals = static_cast<int>(state.range(0));
+  RaceWorld race(rivals);
+  race.RaceIn(kLongRaceScene);
+  const long long before = bench_support::allocations.load();
+  for (auto _ : state) race.world.Frame(kFrame);
+  CountAllocations(state, before);
+  state.SetComplexityN(rivals);
+}
+BENCHMARK(BM_LongRaceFrame)->Arg(5)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+// Building "Level1" and its first frame, with the store already running (as after the garage).
+void BM_LoadLevel1(benchmark::State& state) {
+  RaceWorld race;
+  race.RaceIn(scenes::kLevel1Scene);
+  const long long before = bench_support::allocations.load();
+  for (auto _ : state) {
+    race.world.LoadScene(scenes::kLevel1Scene);
+    race.world.Frame(kFrame);
+  }
+  CountAllocations(state, before);
+}
+BENCHMARK(BM_LoadLevel1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Races from start to finish through the real scenes: laps at the finish line, the reward
+// for the place, the stored level, and the panels' buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/store/prefs.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_text.h"
+#include "game/progression/game_play_part.h"
+#include "game/race/ai_car.h"
+#include "game/race/speed_controller.h"
+#include "tests/scenes/race_world.h"
+
+namespace scenes::testing {
+namespace {
+
+using Korvane::MessageType;
+
+std::string PanelText(const char* path) {
+  engine::GameObject* text = engine::GameObject::Find(path);
+  return text ? text->GetComponent<engine::UiText>()->text : "(not shown)";
+}
+
+TEST(RaceFlow, LapsCountAtTheFinishLineAndTheLastOneWinsTheRace) {
+  RaceWorld race;
+  race.OpenClearRace("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  PathFollower* player = race.playerFollower();
+  const int laps = GamePlayPart::instance->targetRing;
+  ASSERT_EQ(laps, 2);
+  race.HurryPlayer(60.0f);
+
+  std::vector<int> passes;  // the player's passes, each time one is counted
+  ASSERT_TRUE(race.FramesUntil(
+      [&] {
+        if (passes.empty() || passes.back() != player->passTimes) passes.push_back(player->passTimes);
+        return race.Count(MessageType::GameWin) > 0;
+      },
+      60 * 60));
+  EXPECT_EQ(passes, (std::vector<int>{0, 1, 2, 3})) << "the start, then one pass per lap";
+  EXPECT_LT(*race.FirstFrameSinceLoad(MessageType::StartSlider), *race.FirstFrameSinceLoad(MessageType::GameWin));
+  EXPECT_TRUE(player->isEnd);
+  EXPECT_EQ(race.Count(MessageType::GameWin), 1);
+  EXPECT_NE(engine::GameObject::Find("Canvas/WinPanel"), nullptr);
+}
+
+struct PlaceCase {
+  int place;
+  float reward;
+  const char* moneyText;
+};
+
+class WonRace : public ::testing::TestWithParam<PlaceCase> {};
+
+// Rivals let out of pace control and sent off fast finish ahead of the player, one place each.
+TEST_P(WonRace, PaysTheRewardForThePlaceOnceAndAdvancesTheLevel) {
+  const PlaceCase& expected = GetParam();
+  RaceWorld race;
+  engine::Prefs::SetInt("GuideLevel", 1);
+  race.OpenClearRace("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  auto* pace = race.player()->GetComponent<SpeedController>();
+  std::vector<AICar*> rivals = race.world.FindObjectsOfType<AICar>();
+  ASSERT_GE(rivals.size(), 5u);
+  for (int ahead = 0; ahead < expected.place - 1; ++ahead) {
+    PathFollower* rival = rivals[static_cast<size_t>(ahead)]->GetComponent<PathFollower>();
+    std::erase_if(pace->aiCarPathFollow, [&](const auto& follower) { return follower.get() == rival; });
+    rival->initialSpeed = 90.0f;
+  }
+  race.HurryPlayer(30.0f);
+  ASSERT_TRUE(race.FramesUntil([&] { return race.Count(MessageType::GameWin) > 0; }, 90 * 60))
+      << "lost: " << race.Count(MessageType::GameLose) << ", passes: " << race.playerFollower()->passTimes
+      << ", distance: " << race.playerFollower()->distanceTravelled << ", speed " << race.playerFollower()->speed;
+
+  EXPECT_EQ(race.player()->rankingNum, expected.place);
+  EXPECT_EQ(PanelText("Canvas/WinPanel/Rank/Value"), std::to_string(expected.place));
+  EXPECT_EQ(PanelText("Canvas/WinPanel/Money/Value"), expected.moneyText);
+  EXPECT_EQ(engine::Prefs::GetFloat("Money", 0.0f), expected.reward);
+  EXPECT_EQ(engine::Prefs::GetInt("GameLevel", 0), 2);
+
+  race.Frames(600);  // whatever else crosses the line, or is sent, the race paid once
+  EXPECT_EQ(engine::Prefs::GetFloat("Money", 0.0f), expected.reward);
+  EXPECT_EQ(engine::Prefs::GetInt("GameLevel", 0), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WonRace,
+                         ::testing::Values(PlaceCase{1, 200.0f, "200"}, PlaceCase{2, 180.0f, "180"},
+                                           PlaceCase{3, 130.0f, "130"}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) {
+                           return "Place" + std::to_string(info.param.place);
+                         });
+
+TEST(RaceFlow, ALostRaceChangesNothingStoredAndExitOpensTheGarage) {
+  RaceWorld race;
+  race.Open("Level2");
+  ASSERT_TRUE(race.RunCountdown());
+  race.Frames(60);
+  Korvane::Dispatcher::Instance().SendMessage(MessageType::GameLose);  // as the fall off the road sends it
+  race.Frames(2);
+  ASSERT_NE(engine::GameObject::Find("Canvas/LosePanel"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("Canvas/WinPanel"), nullptr);
+  EXPECT_FALSE(engine::Prefs::HasKey("Money"));
+  EXPECT_FALSE(engine::Prefs::HasKey("GameLevel"));
+
+  race.TapButton("Canvas/LosePanel/Exit");
+  race.Frames(1);
+  EXPECT_EQ(race.world.activeScene().buildIndex(), 1);
+}
+
+TEST(RaceFlow, RestartReloadsTheRaceWithNothingLeftBehind) {
+  RaceWorld race;
+  race.Open("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  struct Counts {
+    size_t listeners, timers, tweens, objects;
+    bool operator==(const Counts&) const = default;
+  };
+  const auto restart = [&race] {
+    GamePlayPart::instance->RestartGame();
+    race.Frames(90);  // into the rivals show: timers and tweens running
+    return Counts{Korvane::Dispatcher::Instance().TotalListenerCount(), TimeMgr::Count(),
+                  engine::Tweens::TotalPlaying(), race.world.objects().size()};
+  };
+  const Counts first = restart();
+  for (int reload = 0; reload < 98; ++reload) restart();
+  const Counts last = restart();
+  EXPECT_EQ(last.listeners, first.listeners);
+  EXPECT_EQ(last.timers, first.timers);
+  EXPECT_EQ(last.tweens, first.tweens);
+  EXPECT_EQ(last.objects, first.objects);
+  EXPECT_EQ(race.activeScene(), "Level1");
+  EXPECT_TRUE(race.RunCountdown()) << "the hundredth reload still counts down and starts";
+}
+
+TEST(RaceFlow, TheWinPanelsButtonsRestartOrGoOnToTheGarage) {
+  RaceWorld race;
+  race.Open("GuideLevel");
+  race.WinRace();
+  race.Frames(2);
+  race.TapButton("Canvas/WinPanel/Restart");
+  race.Frames(1);
+  EXPECT_EQ(race.activeScene(), "GuideLevel");
+  race.WinRace();
+  race.Frames(2);
+  race.TapButton("Canvas/WinPanel/Continue");
+  race.Frames(1);
+  EXPECT_EQ(race.activeScene(), "Garage");
+}
+
+}  // namespace
+}  // namespace scenes::testing

@@ -1,0 +1,67 @@
+// The player's car in a real race scene: a one-finger drag moves it across the road, and
+// the walls at the road's edges stop it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/scenes/race_world.h"
+
+namespace scenes::testing {
+namespace {
+
+struct DragCase {
+  const char* scene;
+  float roadHalfWidth;  // half the scene's road width
+  float direction;      // +1 drags to the right, -1 to the left
+};
+
+class Steering : public ::testing::TestWithParam<DragCase> {
+ protected:
+  // The lateral carrier's offset across the road.
+  static float Lateral(const RaceWorld& race) { return race.player()->horizontalAni->localPosition().x; }
+
+  // Drags one finger sideways by `pixelsPerFrame` for `frames` frames, keeping it down.
+  static void Drag(RaceWorld& race, float pixelsPerFrame, int frames) {
+    glm::vec2 finger{0.5f * kScreenWidth, 0.3f * kScreenHeight};
+    race.input().PushTouchDown(0, finger);
+    race.Frames(1);
+    for (int i = 0; i < frames; ++i) {
+      finger.x += pixelsPerFrame;
+      race.input().PushTouchMove(0, finger);
+      race.Frames(1);
+    }
+  }
+};
+
+TEST_P(Steering, ADragMovesTheCarSidewaysUntilTheWallHoldsIt) {
+  const DragCase& drag = GetParam();
+  RaceWorld race;
+  race.OpenClearRace(drag.scene);
+  ASSERT_TRUE(race.RunCountdown());
+  const float start = Lateral(race);
+
+  Drag(race, 6.0f * drag.direction, 10);
+  const float moved = (Lateral(race) - start) * drag.direction;
+  EXPECT_GT(moved, 1.0f) << "a short drag moves the car the way the finger went";
+  EXPECT_LT(moved, 10 * 6.0f * 16.0f / (kScreenWidth / 4)) << "no further than the drag asked";
+
+  // A long hard drag would carry the car far off the road; the wall holds it on the kerb.
+  Drag(race, 30.0f * drag.direction, 120);
+  const float held = Lateral(race) * drag.direction;
+  const float wallFace = drag.roadHalfWidth + 1.5f;
+  EXPECT_GT(held, drag.roadHalfWidth - 1.0f) << "the car got to the edge";
+  EXPECT_LT(held, wallFace) << "the car stays on the road side of the wall";
+  race.Frames(60);
+  EXPECT_NEAR(Lateral(race) * drag.direction, held, 0.3f) << "and it stays there while the finger rests";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWays, Steering,
+    ::testing::Values(DragCase{"Level1", 6.0f, 1.0f}, DragCase{"Level1", 6.0f, -1.0f},
+                      DragCase{"Level3", 5.25f, 1.0f}, DragCase{"GuideLevel", 7.0f, -1.0f}),
+    [](const ::testing::TestParamInfo<DragCase>& info) {
+      return std::string(info.param.scene) + (info.param.direction > 0 ? "Right" : "Left");
+    });
+
+}  // namespace
+}  // namespace scenes::testing
