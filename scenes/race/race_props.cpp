@@ -1,11 +1,12 @@
 #include "scenes/race/race_props.h"
 
-#include <cmath>
-#include <vector>
+#include <iterator>
+#include <memory>
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/feedback/contact_feedback_install.h"
 #include "game/feedback/dou_dong_controller.h"
@@ -29,6 +30,11 @@ constexpr int kCoinsInARow = 5;
 constexpr float kLaneShare = 0.25f;     // lanes sit a quarter of the road width off the centre
 constexpr float kEdgeComeBack = 1.2f;   // a fallen AI car comes back this far inside the edge
 constexpr float kPondOut = 14.0f;       // beyond the wall, where no car's root ever goes
+// "PickUp": the cars' pick-up triggers. They meet coins and boxes only, so that riding over
+// the road and beside the car's own boxes reports nothing, step after step.
+constexpr int kPickUpLayer = 16;
+// "Marker": the dips, which only the cars' contact boxes meet.
+constexpr int kMarkerLayer = 17;
 
 struct Models {
   PropModel coin = CoinModel();
@@ -111,7 +117,7 @@ void Barrier(const Road& road, float distance, int side) {
 
 // A dip across the whole road: the player's car sinks over it, nobody is slowed.
 void Dip(const Road& road, float distance) {
-  engine::GameObject* dip = Place("Dip", road.holder, road.path, distance, 0.0f, 0);
+  engine::GameObject* dip = Place("Dip", road.holder, road.path, distance, 0.0f, kMarkerLayer);
   dip->SetTag("FallGround");
   Trigger(dip, {0.0f, 0.3f, 0.0f}, {road.width, 0.6f, 1.0f});
 }
@@ -151,7 +157,7 @@ void LayOutRoad(const Road& road) {
 
 // A pick-up handler riding on a car's lateral carrier, its trigger the car's size.
 PropCollision* AddPickUps(engine::Transform* carrier, bool player) {
-  engine::GameObject* props = Object("Props", carrier);
+  engine::GameObject* props = Object("Props", carrier, kPickUpLayer);
   auto* handler = props->AddComponent<PropCollision>();
   handler->isAiCar = !player;
   Trigger(props, {0.0f, 0.5f * kCarHeight, 0.0f}, {kCarWidth, kCarHeight, kCarLength});
@@ -217,12 +223,28 @@ void EquipRivals(float roadWidth) {
   }
 }
 
+// Each kind of prop meets only what reacts to it: two things that touch report it at every
+// physics step, and props stand on the road and beside the walls all race long.
+void SetPropLayers() {
+  engine::Layers::SetName(kPickUpLayer, "PickUp");
+  engine::Layers::SetName(kMarkerLayer, "Marker");
+  // Coins and boxes are for the pick-up triggers alone; obstacles and dips for the cars'
+  // contact boxes alone.
+  for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
+    engine::Physics::IgnoreLayerCollision(kPickUpLayer, layer, layer != kCoinLayer && layer != kCubeLayer);
+    for (int pickUp : {kCoinLayer, kCubeLayer}) engine::Physics::IgnoreLayerCollision(pickUp, layer, layer != kPickUpLayer);
+    for (int onRoad : {kObstacleLayer, kMarkerLayer})
+      engine::Physics::IgnoreLayerCollision(onRoad, layer, layer != kCollisionLayer);
+  }
+}
+
 }  // namespace
 
 void AddRaceProps(const RaceLayout& layout) {
   engine::GameObject* track = engine::GameObject::Find("Track");
   auto* path = track ? track->GetComponent<engine::PathComponent>() : nullptr;
   if (!path) return;
+  SetPropLayers();
   InstallContactFeedback();
   // Made with the race, so that its start-up lock-out is over before the first bump.
   engine::GameObject::Create("DouDongController")->AddComponent<DouDongController>();

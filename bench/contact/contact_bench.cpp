@@ -1,0 +1,115 @@
+// A race frame of "Level1" in contact-heavy play: every coin, prop box, cone, barrier and
+// dip on the road, the player weaving between lanes among its five rivals so that cars
+// bump, shove, take pick-ups and fire rockets. Reports the time per frame, the heap
+// allocations per frame (the target is none), and how many contacts the player felt.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "bench/support/allocation_counter.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/math/types.h"
+#include "engine/platform/standard_systems.h"
+#include "engine/services/recording_haptics.h"
+#include "engine/services/services.h"
+#include "engine/store/prefs.h"
+#include "game/framework/dispatcher.h"
+#include "game/progression/data.h"
+#include "game/race/player_controller.h"
+#include "game/timers/time_mgr.h"
+#include "scenes/scene_catalog.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesToRacing = 7 * 60 + 20;  // the countdown, then a second of racing
+constexpr int kWarmUpFrames = 20 * 60;        // pick-ups taken, rockets fired, pools grown
+constexpr int kMeasuredFrames = 30 * 60;
+constexpr float kScreenWidth = 720.0f, kScreenHeight = 1280.0f;
+// The bench's driver weaves the car between lanes, about three units either side of the
+// centre line, two seconds each way, the way a player hunts coins and boxes among rivals.
+constexpr float kWeave = 2.5f;
+constexpr float kWeaveFrames = 240.0f;
+// A finger's drag of one pixel moves the car this far in the frame (a quarter screen asks
+// for 16 units and the car covers half of it).
+constexpr float kUnitsPerPixel = 0.5f * 16.0f / (kScreenWidth / 4);
+
+struct ContactRace {
+  engine::World world;
+  engine::Input* input = nullptr;
+  long long frame = 0;
+  long long endedAt = -1;  // the frame the race was won or lost in
+  engine::Vector2 finger{0.0f};
+  engine::Transform* carrier = nullptr;  // the player's lateral carrier
+
+  ContactRace() {
+    Korvane::Dispatcher::Instance().Clear();
+    TimeMgr::RemoveAll();
+    Data::instancce.reset();
+    engine::Prefs::Install(nullptr);
+    engine::Random::InitState(2);
+    engine::InstallStandardSystems(world);
+    input = &world.GetSystem<engine::InputSystem>()->input;
+    input->SetScreenSize(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+    scenes::RegisterAll(world);
+    world.LoadScene(scenes::kLevel1Scene);
+    for (int i = 0; i < kFramesToRacing; ++i) world.Frame(kFrame);
+    finger = Middle();
+    input->PushTouchDown(0, finger);
+    engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+    if (auto* controller = player ? player->GetComponent<Korvane::PlayerController>() : nullptr)
+      carrier = controller->horizontalAni.get();
+    auto& bus = Korvane::Dispatcher::Instance();
+    bus.AddListener(Korvane::MessageType::GameLose, Korvane::EventListenerDelegate(this, &ContactRace::Ended));
+    bus.AddListener(Korvane::MessageType::GameWin, Korvane::EventListenerDelegate(this, &ContactRace::Ended));
+  }
+  void Ended(Korvane::Message&) { endedAt = frame; }
+  ~ContactRace() {
+    Korvane::Dispatcher::Instance().Clear();
+    TimeMgr::RemoveAll();
+    Data::instancce.reset();
+  }
+  engine::Vector2 Middle() const { return {0.5f * kScreenWidth, 0.5f * kScreenHeight}; }
+  // Drags towards the weave's lane for this frame; lifts and puts the finger down again in
+  // the middle before it would leave the screen.
+  void Steer() {
+    const float lane = kWeave * std::sin(6.2831853f * static_cast<float>(frame) / kWeaveFrames);
+    const float off = lane - (carrier ? carrier->localPosition().x : 0.0f);
+    finger.x += off / kUnitsPerPixel;
+    if (finger.x < 0.1f * kScreenWidth || finger.x > 0.9f * kScreenWidth) {
+      input->PushTouchUp(0, finger);
+      finger = Middle();
+      input->PushTouchDown(0, finger);
+      return;
+    }
+    input->PushTouchMove(0, finger);
+  }
+  void Frame() {
+    ++frame;
+    Steer();
+    world.Frame(kFrame);
+  }
+};
+
+void BM_Level1ContactHeavyFrame(benchmark::State& state) {
+  // Recorded haptics keep every call; a long run must not grow that list while measured.
+  engine::Services::SetHaptics(std::make_unique<engine::RecordingHaptics>());
+  ContactRace race;
+  for (int i = 0; i < kWarmUpFrames; ++i) race.Frame();
+  auto& haptics = static_cast<engine::RecordingHaptics&>(engine::Services::haptics());
+  haptics.Clear();
+  const long long before = bench_support::allocations.load();
+  for (auto _ : state) race.Frame();
+  state.counters["allocations_per_frame"] = benchmark::Counter(
+      static_cast<double>(bench_support::allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["haptics_felt"] = static_cast<double>(haptics.calls().size());
+  state.counters["target_us"] = 25;
+  state.counters["race_ended_at_frame"] = static_cast<double>(race.endedAt);
+  engine::Services::SetHaptics(nullptr);
+}
+BENCHMARK(BM_Level1ContactHeavyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
