@@ -83,6 +83,12 @@ void UIEvent::PlayGame() {
   engine::SceneManager::LoadScene("Level" + std::to_string(data->unLockLevel));
 }
 
+void UIEvent::ChooseCar() {
+  Data* data = Data::instancce.get();
+  const CarInfo* info = ShownCar();
+  if (data && info && info->UnLock) data->SetPlayerCar(info->carTemplate.get());
+}
+
 void UIEvent::isLockCar(bool result) {
   engine::Transform* panel = buttonPanel.get();
   SetChildActive(panel, "UnLock", result);

@@ -23,6 +23,8 @@ class UIEvent final : public engine::Behaviour<UIEvent> {
   void UnLock();
   // Races the car on show (locked or not): the guide level until it is won, then the stored level.
   void PlayGame();
+  // Makes the car on show, when it is unlocked, the one the next race builds.
+  void ChooseCar();
 
   // The card on show, 0-based.
   int shownIndex() const { return index; }

@@ -3,7 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/audio_source_component.h"
 #include "engine/audio/synth.h"
+#include "engine/core/world.h"
+#include "game/feedback/music_controller.h"
+#include "game/feedback/praise_controller.h"
+#include "game/feedback/sound_controller.h"
+#include "game/feedback/sound_cues.h"
 
 namespace scenes {
 namespace {
@@ -124,11 +130,44 @@ SoundBank Generate() {
   return bank;
 }
 
+// A controller of type T on an object of its own, with the audio source it plays through.
+template <class T>
+T* Player(const char* name, bool loop) {
+  engine::GameObject* holder = engine::GameObject::Create(name);
+  auto* source = holder->AddComponent<engine::AudioSourceComponent>();
+  source->playOnAwake = false;
+  source->loop = loop;
+  T* controller = holder->AddComponent<T>();
+  controller->audiosource = source;
+  return controller;
+}
+
 }  // namespace
 
 const SoundBank& Sounds() {
   static const SoundBank bank = Generate();
   return bank;
+}
+
+void BuildSoundPlayers() {
+  if (engine::World::Current()->FindObjectOfType<SoundCues>(true)) return;
+  const SoundBank& bank = Sounds();
+  auto* effects = Player<SoundController>("SoundController", false);
+  effects->prop = bank.box;
+  effects->push = bank.push;
+  effects->collision = bank.bump;
+  effects->click = bank.click;
+  auto* praise = Player<PraiseController>("PraiseController", false);
+  praise->win = bank.praiseWin;
+  praise->fail = bank.praiseFail;
+  auto* music = Player<MusicController>("MusicController", true);
+  music->menuScene = bank.garageMusic;
+  music->playScene = bank.raceMusic;
+  auto* cues = engine::GameObject::Create("SoundCues")->AddComponent<SoundCues>();
+  cues->start = bank.go;
+  cues->win = bank.win;
+  cues->lose = bank.lose;
+  cues->rocket = bank.rocketLaunch;
 }
 
 }  // namespace scenes

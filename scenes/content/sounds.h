@@ -28,4 +28,9 @@ struct SoundBank {
 // Generated once, on first use, and shared for the rest of the run.
 const SoundBank& Sounds();
 
+// The players of these sounds, made once a run and kept: the effects, the praise voices and
+// the music, each with an audio source of its own, and the cues that play them at the game's
+// moments. Does nothing when they are already there.
+void BuildSoundPlayers();
+
 }  // namespace scenes

@@ -191,6 +191,15 @@ TEST_F(GarageTest, PlayRacesTheCarOnShowInTheGuideUntilItIsWonThenTheStoredLevel
   }
 }
 
+TEST_F(GarageTest, ChoosingKeepsOnlyUnlockedCarsForTheNextRace) {
+  Build();
+  garage->ChooseCar();
+  EXPECT_EQ(Korvane::PlayerController::chosenCarTemplate.get(), cards[0]->carTemplate.get());
+  garage->LeftSwitch();
+  garage->ChooseCar();
+  EXPECT_EQ(Korvane::PlayerController::chosenCarTemplate.get(), cards[0]->carTemplate.get()) << "Car2 is locked";
+}
+
 TEST_F(GarageTest, AGarageWithoutCardsIgnoresItsButtons) {
   Build();
   garage->carCard.clear();
