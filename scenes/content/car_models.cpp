@@ -69,6 +69,9 @@ void Hatchback(MeshBuilder& b, engine::Color paint) {
   AddPillar(b, {0, 1.14f, -0.3f}, {0.82f, 0.2f, 1.3f}, 0.12f, -0.35f, paint);
   AddBumpers(b, 1.84f, -1.84f, 0.42f, 0.9f);
   AddLights(b, 1.8f, -1.8f, 0.74f, 0.56f, {0.18f, 0.08f});
+  // What the chase camera sees all race: a roof spoiler and a number plate on the bumper.
+  b.AddBox({0, 1.43f, -1.42f}, {0.66f, 0.03f, 0.14f}, Scale(paint, 0.75f));
+  b.AddBox({0, 0.42f, -1.94f}, {0.24f, 0.07f, 0.015f}, engine::Color::white);
 }
 
 void Coupe(MeshBuilder& b, engine::Color paint) {
@@ -102,6 +105,7 @@ void Van(MeshBuilder& b, engine::Color paint) {
   b.AddBox({0, 1.33f, -0.72f}, {0.875f, 0.335f, 1.22f}, paint);
   b.AddBox({0, 1.675f, 0.6f}, {0.83f, 0.025f, 0.5f}, paint);  // roof over the cab
   for (const float side : {-1.0f, 1.0f}) b.AddBox({side * 0.9f, 0.78f, 0}, {0.012f, 0.06f, 1.9f}, engine::Color::white);
+  b.AddBox({0, 1.3f, -1.95f}, {0.015f, 0.3f, 0.012f}, Scale(paint, 0.6f));  // the rear doors' seam
   AddBumpers(b, 1.99f, -1.99f, 0.44f, 0.92f);
   AddLights(b, 1.94f, -2.0f, 0.8f, 0.6f, {0.16f, 0.1f});
 }
@@ -152,13 +156,18 @@ const CarStyle& StyleAt(int index) {
   return kStyles[((index % kCarModelCount) + kCarModelCount) % kCarModelCount];
 }
 
-std::shared_ptr<engine::Mesh> WheelMesh(const WheelLayout& layout) {
-  MeshBuilder b("wheel");
-  // Twelve sides put a corner straight down, so the tyre touches the road exactly.
-  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius, layout.halfWidth, 12, kTyre, kTyre);
-  // The hub stands a little out of the tyre on both sides.
-  b.AddCylinder({0, 0, 0}, {1, 0, 0}, layout.radius * 0.58f, layout.halfWidth + 0.015f, 8, kRim, kRim);
-  return std::make_shared<engine::Mesh>(b.Build());
+// Four wheels, front left, front right, rear left, rear right; the left is at negative x.
+void AddWheels(MeshBuilder& b, const WheelLayout& w) {
+  for (const float z : {w.frontAxle, w.rearAxle}) {
+    for (const float x : {-w.track, w.track}) {
+      b.SetTransform(Placement({x, w.radius, z}));
+      // Twelve sides put a corner straight down, so the tyre touches the road exactly.
+      b.AddCylinder({0, 0, 0}, {1, 0, 0}, w.radius, w.halfWidth, 12, kTyre, kTyre);
+      // The hub stands a little out of the tyre on both sides.
+      b.AddCylinder({0, 0, 0}, {1, 0, 0}, w.radius * 0.58f, w.halfWidth + 0.015f, 8, kRim, kRim);
+    }
+  }
+  b.SetTransform(glm::mat4(1.0f));
 }
 
 // A rounded patch, darkest in the middle and fading out towards its edges.
@@ -206,14 +215,11 @@ CarModel BuildCarModel(int index) {
   const CarStyle& style = StyleAt(index);
   MeshBuilder body(style.name);
   style.shape(body, style.paint);
+  AddWheels(body, style.wheels);
   CarModel model;
   model.name = style.name;
   model.paint = style.paint;
   model.body = std::make_shared<engine::Mesh>(body.Build());
-  model.wheel = WheelMesh(style.wheels);
-  const WheelLayout& w = style.wheels;
-  model.wheelCentres = {glm::vec3(-w.track, w.radius, w.frontAxle), glm::vec3(w.track, w.radius, w.frontAxle),
-                        glm::vec3(-w.track, w.radius, w.rearAxle), glm::vec3(w.track, w.radius, w.rearAxle)};
   model.material = std::make_shared<engine::Material>(engine::ShaderKind::LitVertexColor);
   model.material->name = std::string("car ") + style.name;
   model.shadow = ShadowMesh();
@@ -224,11 +230,6 @@ CarModel BuildCarModel(int index) {
 engine::GameObject* AddCarObjects(const CarModel& model, engine::Transform* parent) {
   engine::GameObject* body = engine::GameObject::Create("Body", parent);
   AddRenderer(body, model.body, model.material);
-  for (std::size_t i = 0; i < model.wheelCentres.size(); ++i) {
-    engine::GameObject* wheel = engine::GameObject::Create("Wheel" + std::to_string(i), &body->transform());
-    wheel->transform().SetLocalPosition(model.wheelCentres[i]);
-    AddRenderer(wheel, model.wheel, model.material);
-  }
   AddRenderer(engine::GameObject::Create("Shadow", &body->transform()), model.shadow, model.shadowMaterial);
   return body;
 }

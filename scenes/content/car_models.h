@@ -5,11 +5,8 @@
 // local x < 0 is the car's left, as on the car rig's lateral carrier.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/math/types.h"
@@ -28,10 +25,10 @@ inline constexpr float kCarHeight = 1.8f;
 struct CarModel {
   std::string name;                            // "Hatchback", "Coupe", "Pickup", "Van", "Racer", "Buggy"
   engine::Color paint;                         // the body's main colour
-  std::shared_ptr<engine::Mesh> body;          // body, glass, lights and trim in vertex colours
-  std::shared_ptr<engine::Mesh> wheel;         // one wheel, its axle along x through the origin
-  std::array<glm::vec3, 4> wheelCentres{};     // front left, front right, rear left, rear right
-  std::shared_ptr<engine::Material> material;  // lit vertex colours, for body and wheels
+  // Body, glass, lights, trim and the four wheels in vertex colours: one mesh, so a car
+  // costs one draw call (and one more for its shadow).
+  std::shared_ptr<engine::Mesh> body;
+  std::shared_ptr<engine::Material> material;  // lit vertex colours
   std::shared_ptr<engine::Mesh> shadow;        // a soft dark patch just above the road under the car
   std::shared_ptr<engine::Material> shadowMaterial;  // transparent, so the road shows through
 };
@@ -40,8 +37,8 @@ struct CarModel {
 // older save still gives a car.
 CarModel BuildCarModel(int index);
 
-// The visible car under `parent`: an object "Body" drawing the body, with children "Wheel0"
-// to "Wheel3" in the order of wheelCentres and "Shadow". Returns the "Body" object.
+// The visible car under `parent`: an object "Body" drawing the car, with a child "Shadow".
+// Returns the "Body" object.
 engine::GameObject* AddCarObjects(const CarModel& model, engine::Transform* parent);
 
 }  // namespace scenes

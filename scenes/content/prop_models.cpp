@@ -16,6 +16,7 @@ constexpr engine::Color kGold = Rgb(255, 196, 30);
 // Brighter than full colour: lit faces saturate to a gleaming yellow, and a face turned
 // away from the sun still reads as gold rather than brown.
 constexpr engine::Color kShiningGold{1.6f, 1.25f, 0.22f, 1.0f};
+constexpr engine::Color kWarmGold{1.5f, 1.0f, 0.12f, 1.0f};
 constexpr engine::Color kOrange = Rgb(255, 110, 20);
 
 PropModel VertexColoured(MeshBuilder& builder, const char* name) {
@@ -52,7 +53,7 @@ PropModel CoinModel() {
   // Twelve sides put corners straight up and down, so the coin is exactly its size.
   b.AddCylinder({0, 0, 0}, {0, 0, 1}, kCoinRadius, 0.08f, 12, kGold, kShiningGold);
   // A raised centre a little proud of both faces, so the coin reads as minted.
-  b.AddCylinder({0, 0, 0}, {0, 0, 1}, kCoinRadius * 0.68f, 0.1f, 12, kGold, Scale(kGold, 1.1f));
+  b.AddCylinder({0, 0, 0}, {0, 0, 1}, kCoinRadius * 0.68f, 0.1f, 12, kGold, kWarmGold);
   return VertexColoured(b, "coin");
 }
 

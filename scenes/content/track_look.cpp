@@ -1,8 +1,12 @@
 #include "scenes/content/track_look.h"
 
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <utility>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
 #include "scenes/content/picture.h"
 #include "scenes/content/track_mesh.h"
 
@@ -22,7 +26,43 @@ std::shared_ptr<engine::Material> VertexColoured(const char* name) {
   return material;
 }
 
-std::shared_ptr<engine::Mesh> Shared(engine::Mesh mesh) { return std::make_shared<engine::Mesh>(std::move(mesh)); }
+// Cells of the ground each part covers: the static batch's own, so that no part of the
+// road is drawn for a cell out of view. The grass is seen from far off and lies flat, so
+// it goes in bigger parts that cost fewer draw calls.
+constexpr float kPartSize = engine::RenderSystem::kStaticCellSize;
+constexpr float kGroundPartSize = 2.0f * kPartSize;
+
+// Sorts the triangles by the cell under their middle. The mesh builder gives each
+// triangle its own three corners, which the parts copy as they are.
+std::vector<std::shared_ptr<engine::Mesh>> CutIntoParts(const engine::Mesh& mesh, float size) {
+  std::map<std::pair<int, int>, std::shared_ptr<engine::Mesh>> parts;
+  for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+    glm::vec3 middle(0.0f);
+    for (std::size_t k = 0; k < 3; ++k) middle += mesh.positions[mesh.indices[first + k]] / 3.0f;
+    const std::pair<int, int> cell(static_cast<int>(std::floor(middle.x / size)), static_cast<int>(std::floor(middle.z / size)));
+    std::shared_ptr<engine::Mesh>& part = parts[cell];
+    if (!part) {
+      part = std::make_shared<engine::Mesh>();
+      part->name = mesh.name;
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::uint32_t from = mesh.indices[first + k];
+      part->positions.push_back(mesh.positions[from]);
+      part->normals.push_back(mesh.normals[from]);
+      part->colors.push_back(mesh.colors[from]);
+      part->uvs.push_back(mesh.uvs[from]);
+      part->indices.push_back(static_cast<std::uint32_t>(part->positions.size() - 1));
+    }
+  }
+  std::vector<std::shared_ptr<engine::Mesh>> cut;
+  for (auto& [cell, part] : parts) {
+    part->MarkDirty();
+    cut.push_back(std::move(part));
+  }
+  return cut;
+}
+
+std::vector<std::shared_ptr<engine::Mesh>> Parts(const engine::Mesh& mesh) { return CutIntoParts(mesh, kPartSize); }
 
 constexpr engine::TextureOptions kTiled{engine::TextureFilter::Linear, engine::TextureWrap::Repeat, true};
 
@@ -33,13 +73,13 @@ std::shared_ptr<engine::Texture> RoadTexture(RoadStyle style) { return MakeTextu
 std::vector<TrackPiece> BuildTrackPieces(const engine::VertexPath& path, const TrackStyle& style) {
   TrackMeshes meshes = BuildTrackMeshes(path, style);
   return {
-      {"Road", Shared(std::move(meshes.road)), Textured("road", RoadTexture(style.road))},
-      {"Kerbs", Shared(std::move(meshes.kerbs)), Textured("kerbs", MakeTexture(KerbImage(), kTiled))},
-      {"StartLine", Shared(std::move(meshes.startLine)), Textured("start line", MakeTexture(ChequerImage(), kTiled))},
-      {"Ground", Shared(std::move(meshes.ground)), Textured("ground", MakeTexture(GrassImage(), kTiled))},
-      {"Walls", Shared(std::move(meshes.walls)), VertexColoured("walls")},
-      {"Gantry", Shared(std::move(meshes.gantry)), VertexColoured("gantry")},
-      {"Scenery", Shared(std::move(meshes.scenery)), VertexColoured("scenery")},
+      {"Road", Parts(meshes.road), Textured("road", RoadTexture(style.road))},
+      {"Kerbs", Parts(meshes.kerbs), Textured("kerbs", MakeTexture(KerbImage(), kTiled))},
+      {"StartLine", Parts(meshes.startLine), Textured("start line", MakeTexture(ChequerImage(), kTiled))},
+      {"Ground", CutIntoParts(meshes.ground, kGroundPartSize), Textured("ground", MakeTexture(GrassImage(), kTiled))},
+      {"Walls", Parts(meshes.walls), VertexColoured("walls")},
+      {"Gantry", Parts(meshes.gantry), VertexColoured("gantry")},
+      {"Scenery", Parts(meshes.scenery), VertexColoured("scenery")},
   };
 }
 
@@ -47,10 +87,13 @@ std::vector<engine::GameObject*> AddTrackObjects(const std::vector<TrackPiece>& 
   std::vector<engine::GameObject*> objects;
   for (const TrackPiece& piece : pieces) {
     engine::GameObject* object = engine::GameObject::Create(piece.name, parent);
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = piece.mesh;
-    renderer->material = piece.material;
-    renderer->isStatic = true;
+    for (std::size_t i = 0; i < piece.parts.size(); ++i) {
+      engine::GameObject* part = engine::GameObject::Create("Part" + std::to_string(i + 1), &object->transform());
+      auto* renderer = part->AddComponent<engine::MeshRenderer>();
+      renderer->mesh = piece.parts[i];
+      renderer->material = piece.material;
+      renderer->isStatic = true;
+    }
     objects.push_back(object);
   }
   return objects;

@@ -17,9 +17,11 @@
 
 namespace scenes {
 
+// One kind of thing along the whole track, cut into parts by where they lie on the ground,
+// so that the render system's static batch leaves the parts out of view undrawn.
 struct TrackPiece {
   std::string name;  // "Road", "Kerbs", "StartLine", "Ground", "Walls", "Gantry", "Scenery"
-  std::shared_ptr<engine::Mesh> mesh;
+  std::vector<std::shared_ptr<engine::Mesh>> parts;
   std::shared_ptr<engine::Material> material;
 };
 
@@ -29,8 +31,8 @@ std::vector<TrackPiece> BuildTrackPieces(const engine::VertexPath& path, const T
 // A road surface texture, mipmapped: what a race puts into the road material's "_MainTex".
 std::shared_ptr<engine::Texture> RoadTexture(RoadStyle style);
 
-// One static object per piece under `parent`, named as the piece, each with a MeshRenderer;
-// the scene adds colliders and layers to the ones it needs.
+// One object per piece under `parent`, named as the piece, holding one static object with
+// a MeshRenderer per part; the scene adds colliders and layers to the pieces it needs.
 std::vector<engine::GameObject*> AddTrackObjects(const std::vector<TrackPiece>& pieces, engine::Transform* parent);
 
 // A warm sun high overhead, bright ambient light, and fog that fades the

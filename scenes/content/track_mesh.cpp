@@ -66,21 +66,28 @@ engine::Mesh Walls(const engine::VertexPath& path, const TrackEdges& edges, cons
   return builder.Build();
 }
 
+// Squares of grass out to the fog's end all round the track. Fog and light are worked out
+// at the corners, and the renderer culls by pieces, so one huge quad would be fogged all
+// over and always drawn whole.
 engine::Mesh Ground(const engine::VertexPath& path) {
-  constexpr float kMargin = 220.0f;
+  constexpr float kMargin = 250.0f, kCell = 25.0f;
   glm::vec2 low(1.0e9f), high(-1.0e9f);
   for (const engine::Vector3& p : path.points()) {
     low = glm::min(low, glm::vec2(p.x, p.z));
     high = glm::max(high, glm::vec2(p.x, p.z));
   }
   low -= kMargin;
-  high += kMargin;
+  const glm::ivec2 cells(glm::ceil((high + kMargin - low) / kCell));
   MeshBuilder builder("ground");
-  const auto corner = [](float x, float z) { return glm::vec3(x, kGroundHeight, z); };
-  const auto uv = [](float x, float z) { return glm::vec2(x, z) / kGrassTextureSize; };
-  builder.AddQuad({corner(low.x, low.y), corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y)},
-                  {uv(low.x, low.y), uv(low.x, high.y), uv(high.x, high.y), uv(high.x, low.y)},
-                  {0, 1, 0}, engine::Color::white);
+  const auto corner = [](glm::vec2 at) { return glm::vec3(at.x, kGroundHeight, at.y); };
+  const auto uv = [](glm::vec2 at) { return at / kGrassTextureSize; };
+  for (int x = 0; x < cells.x; ++x) {
+    for (int z = 0; z < cells.y; ++z) {
+      const glm::vec2 a = low + kCell * glm::vec2(x, z), b = a + glm::vec2(0, kCell), c = a + kCell, d = a + glm::vec2(kCell, 0);
+      builder.AddQuad({corner(a), corner(b), corner(c), corner(d)}, {uv(a), uv(b), uv(c), uv(d)}, {0, 1, 0},
+                      engine::Color::white);
+    }
+  }
   return builder.Build();
 }
 

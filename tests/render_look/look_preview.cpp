@@ -26,14 +26,14 @@ engine::Image Draw(engine::Renderer& renderer, const render_look::LookShot& shot
   return engine::ReadPixels(shot.camera.viewportSize.x, shot.camera.viewportSize.y);
 }
 
-// The six cars in three columns and two rows, to compare them at a glance.
+// The six cars in two columns and three rows, to compare them at a glance.
 bool WriteCarSheet(engine::Renderer& renderer, glm::ivec2 size, const std::string& path) {
-  const glm::ivec2 tile(size.x / 3, size.y / 2);
-  engine::Image sheet{tile.x * 3, tile.y * 2, std::vector<std::uint8_t>(static_cast<std::size_t>(tile.x * 6 * tile.y * 4))};
+  const glm::ivec2 tile(size.x / 2, size.y / 3);
+  engine::Image sheet{tile.x * 2, tile.y * 3, std::vector<std::uint8_t>(static_cast<std::size_t>(tile.x * 6 * tile.y * 4))};
   for (int car = 0; car < scenes::kCarModelCount; ++car) {
     render_look::LookShot shot = render_look::CarShot(car, tile);
     const engine::Image image = Draw(renderer, shot);
-    const int left = (car % 3) * tile.x, top = (car / 3) * tile.y;
+    const int left = (car % 2) * tile.x, top = (car / 2) * tile.y;
     for (int y = 0; y < tile.y; ++y) {
       const auto from = image.rgba.begin() + static_cast<std::ptrdiff_t>(y * tile.x * 4);
       std::copy(from, from + tile.x * 4, sheet.rgba.begin() + static_cast<std::ptrdiff_t>(((top + y) * sheet.width + left) * 4));
@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   ok = WriteCarSheet(*renderer, size, folder + "/cars.png") && ok;
   ok = Write(*renderer, render_look::PropShot(size), folder + "/props.png") && ok;
   for (const scenes::TrackShape& track : scenes::RaceTracks()) {
-    for (const float distance : {20.0f, track.targetLength * 0.4f}) {
+    // The start as the countdown shows it, and a bend half way round.
+    for (const float distance : {track.targetLength - 14.0f, track.targetLength * 0.4f}) {
       const std::string name = folder + "/" + track.name + "_" + std::to_string(static_cast<int>(distance)) + ".png";
       ok = Write(*renderer, render_look::RaceShot(track, size, distance), name) && ok;
     }

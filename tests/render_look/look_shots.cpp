@@ -27,7 +27,6 @@ void LookAt(engine::CameraData& camera, glm::vec3 from, glm::vec3 target) {
 void AddCar(LookShot& shot, int index, const glm::mat4& place) {
   const scenes::CarModel car = scenes::BuildCarModel(index);
   shot.Add(car.body, car.material, place);
-  for (const glm::vec3& wheel : car.wheelCentres) shot.Add(car.wheel, car.material, place * At(wheel));
   shot.Add(car.shadow, car.shadowMaterial, place);
 }
 
@@ -93,9 +92,10 @@ LookShot PropShot(glm::ivec2 size) {
 LookShot RaceShot(const scenes::TrackShape& track, glm::ivec2 size, float distance, RaceLayout* layout) {
   LookShot shot;
   const engine::VertexPath path(engine::BezierPath::Smooth(track.anchors), 1.0f);
-  for (scenes::TrackPiece& piece : scenes::BuildTrackPieces(path, track.style)) {
-    shot.Add(std::move(piece.mesh), std::move(piece.material), glm::mat4(1.0f));
+  for (const scenes::TrackPiece& piece : scenes::BuildTrackPieces(path, track.style)) {
+    for (const std::shared_ptr<engine::Mesh>& part : piece.parts) shot.Add(part, piece.material, glm::mat4(1.0f));
   }
+  shot.sceneryItems = shot.items.size();
   const auto place = [&](float along, float across, float height = 0.0f) {
     const engine::PathFrame frame = path.GetFrameAtDistance(distance + along);
     return At(frame.Offset(across, height), frame.rotation);

@@ -18,6 +18,7 @@ struct LookShot {
   engine::CameraData camera;
   engine::LightData light;
   std::vector<engine::DrawItem> items;
+  std::size_t sceneryItems = 0;  // how many of the first items never move (the track)
   std::vector<std::shared_ptr<const engine::Mesh>> meshes;
   std::vector<std::shared_ptr<const engine::Material>> materials;
 

@@ -1,6 +1,5 @@
 // The models sit where a player expects them: cars on their wheels inside the box their
 // contact boxes are laid out for, props standing on the road, scenery clear of the walls.
-#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,24 +16,17 @@ namespace {
 
 constexpr float kTolerance = 1.0e-4f;
 
-TEST(CarModelFit, EachCarStandsOnItsFourWheelsInsideTheCarBox) {
+TEST(CarModelFit, EachCarStandsOnTheRoadInsideTheCarBox) {
   for (int index = 0; index < scenes::kCarModelCount; ++index) {
     const scenes::CarModel car = scenes::BuildCarModel(index);
     SCOPED_TRACE(car.name);
     const engine::Bounds body = car.body->bounds();
-    EXPECT_GT(body.min.y, 0.1f) << "the body scrapes the road";
+    EXPECT_NEAR(body.min.y, 0.0f, kTolerance) << "the wheels float or sink";
     EXPECT_LE(body.max.y, scenes::kCarHeight);
     EXPECT_LE(glm::max(-body.min.x, body.max.x), scenes::kCarWidth * 0.5f);
     EXPECT_LE(glm::max(-body.min.z, body.max.z), scenes::kCarLength * 0.5f);
-    const engine::Bounds wheel = car.wheel->bounds();
-    for (const glm::vec3& centre : car.wheelCentres) {
-      EXPECT_NEAR(centre.y + wheel.min.y, 0.0f, kTolerance) << "a wheel floats or sinks";
-      EXPECT_LE(glm::abs(centre.x) + wheel.max.x, scenes::kCarWidth * 0.5f);
-    }
-    // Front left, front right, rear left, rear right; the left is at negative x.
-    EXPECT_LT(car.wheelCentres[0].x, 0.0f);
-    EXPECT_GT(car.wheelCentres[1].x, 0.0f);
-    EXPECT_GT(car.wheelCentres[0].z, car.wheelCentres[2].z);
+    // Left and right alike, so a car looks the same on either side of the road.
+    EXPECT_NEAR(body.min.x, -body.max.x, kTolerance);
   }
 }
 
@@ -48,7 +40,7 @@ TEST(CarModelFit, CarNumbersOutsideTheSixWrapRound) {
   }
 }
 
-TEST(CarModelFit, CarObjectsDrawTheBodyWheelsAndShadowUnderTheParent) {
+TEST(CarModelFit, CarObjectsDrawTheCarAndItsShadowUnderTheParent) {
   engine::World world;
   world.MakeCurrent();
   const scenes::CarModel car = scenes::BuildCarModel(2);
@@ -58,16 +50,11 @@ TEST(CarModelFit, CarObjectsDrawTheBodyWheelsAndShadowUnderTheParent) {
   EXPECT_EQ(body->name(), "Body");
   ASSERT_NE(body->GetComponent<engine::MeshRenderer>(), nullptr);
   EXPECT_EQ(body->GetComponent<engine::MeshRenderer>()->mesh, car.body);
-  const std::vector<std::string> names = {"Wheel0", "Wheel1", "Wheel2", "Wheel3", "Shadow"};
-  ASSERT_EQ(body->transform().childCount(), names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    engine::GameObject* child = body->transform().GetChild(i)->gameObject();
-    EXPECT_EQ(child->name(), names[i]);
-    ASSERT_NE(child->GetComponent<engine::MeshRenderer>(), nullptr) << child->name();
-    if (i < car.wheelCentres.size()) {
-      EXPECT_EQ(child->transform().localPosition(), car.wheelCentres[i]);
-    }
-  }
+  ASSERT_EQ(body->transform().childCount(), 1u);
+  engine::GameObject* shadow = body->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(shadow->name(), "Shadow");
+  ASSERT_NE(shadow->GetComponent<engine::MeshRenderer>(), nullptr);
+  EXPECT_EQ(shadow->GetComponent<engine::MeshRenderer>()->mesh, car.shadow);
 }
 
 TEST(PropModelFit, PropsStandOnTheRoadAndTheCoinTurnsAboutItsCentre) {
