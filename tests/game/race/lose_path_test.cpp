@@ -13,6 +13,7 @@
 #include "game/framework/dispatcher.h"
 #include "game/progression/data.h"
 #include "game/progression/game_controller.h"
+#include "game/race/contact_feedback.h"
 #include "game/race/player_controller.h"
 #include "game/timers/time_mgr.h"
 #include "scenes/scene_catalog.h"
@@ -41,6 +42,10 @@ struct LosePathTest : ::testing::Test {
     TimeMgr::RemoveAll();
     Data::instancce.reset();
     engine::Prefs::Install(nullptr);
+    // The race scene connected contacts to this world's haptics and camera.
+    ContactFeedback::softImpact = nullptr;
+    ContactFeedback::heavyImpact = nullptr;
+    ContactFeedback::shake = nullptr;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Frame(kFrame);
