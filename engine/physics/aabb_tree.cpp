@@ -42,11 +42,18 @@ void AabbTree::DestroyProxy(int proxy) {
 
 bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) {
   if (nodes_[proxy].bounds.Contains(bounds)) return false;
-  RemoveLeaf(proxy);
   Aabb fat = bounds.Grown(kMargin);
   const glm::vec3 reach = displacement * kPrediction;
   fat.min += glm::min(reach, glm::vec3(0.0f));
   fat.max += glm::max(reach, glm::vec3(0.0f));
+  // Still inside its parent's box: every ancestor still holds it, so the search for a
+  // better place in the tree can wait until it leaves that box too.
+  const int parent = nodes_[proxy].parent;
+  if (parent >= 0 && nodes_[parent].bounds.Contains(fat)) {
+    nodes_[proxy].bounds = fat;
+    return true;
+  }
+  RemoveLeaf(proxy);
   nodes_[proxy].bounds = fat;
   InsertLeaf(proxy);
   return true;

@@ -86,22 +86,25 @@ class PhysicsWorld {
  private:
   enum class PairKind : std::uint8_t { None, Trigger, Collision };
 
-  struct ColliderRecord {
+  // Laid out for the overlap update, which reads two records per candidate pair: the first
+  // cache line holds liveness, flags, the tree leaf, the tight box and the user data, and
+  // the placed box's centre, axes and size fill the second line on their own.
+  struct alignas(64) ColliderRecord {
     std::uint32_t generation = 0;
     bool alive = false;
     bool enabled = true;
     bool isTrigger = false;
     bool dirty = false;          // moved or changed since the last overlap update
     bool requery = false;        // its fat box or its pairing rules changed: look for new partners
+    bool dynamic = false;        // carried by a body that is not kinematic
     int layer = 0;
     int proxy = -1;              // leaf in the tree; -1 while disabled
-    ColliderShape shape;
-    Pose pose;
-    WorldShape world;
     Aabb bounds;
     std::uint64_t userData = 0;
     BodyId body;
-    bool dynamic = false;        // carried by a body that is not kinematic
+    WorldShape world;
+    ColliderShape shape;
+    Pose pose;
     glm::vec3 offsetPosition{0.0f};                   // pose relative to the body
     glm::quat offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
   };
