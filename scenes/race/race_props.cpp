@@ -33,8 +33,8 @@ constexpr float kPondOut = 14.0f;       // beyond the wall, where no car's root 
 // "PickUp": the cars' pick-up triggers. They meet coins and boxes only, so that riding over
 // the road and beside the car's own boxes reports nothing, step after step.
 constexpr int kPickUpLayer = 16;
-// "Marker": the dips, which only the cars' contact boxes meet.
-constexpr int kMarkerLayer = 17;
+// "CarContact": dips and flying rockets, which only the cars' contact boxes meet.
+constexpr int kCarContactLayer = 17;
 
 struct Models {
   PropModel coin = CoinModel();
@@ -117,7 +117,7 @@ void Barrier(const Road& road, float distance, int side) {
 
 // A dip across the whole road: the player's car sinks over it, nobody is slowed.
 void Dip(const Road& road, float distance) {
-  engine::GameObject* dip = Place("Dip", road.holder, road.path, distance, 0.0f, kMarkerLayer);
+  engine::GameObject* dip = Place("Dip", road.holder, road.path, distance, 0.0f, kCarContactLayer);
   dip->SetTag("FallGround");
   Trigger(dip, {0.0f, 0.3f, 0.0f}, {road.width, 0.6f, 1.0f});
 }
@@ -180,7 +180,7 @@ engine::ParticleSystem* Burst(engine::GameObject* holder, int count, engine::Col
 engine::GameObject* AddRocket(engine::Transform* carrier, float side, const Models& models) {
   engine::GameObject* rest = Object("RocketPoint", carrier);
   rest->transform().SetLocalPosition({side * 0.6f * kCarWidth, kCarHeight, -0.2f * kCarLength});
-  engine::GameObject* rocket = Object("Rocket", &rest->transform());
+  engine::GameObject* rocket = Object("Rocket", &rest->transform(), kCarContactLayer);
   rocket->SetTag("Rocket");
   rocket->SetActive(false);
   Draw(rocket, models.rocket);
@@ -227,13 +227,13 @@ void EquipRivals(float roadWidth) {
 // physics step, and props stand on the road and beside the walls all race long.
 void SetPropLayers() {
   engine::Layers::SetName(kPickUpLayer, "PickUp");
-  engine::Layers::SetName(kMarkerLayer, "Marker");
-  // Coins and boxes are for the pick-up triggers alone; obstacles and dips for the cars'
-  // contact boxes alone.
+  engine::Layers::SetName(kCarContactLayer, "CarContact");
+  // Coins and boxes are for the pick-up triggers alone; obstacles, dips and rockets for the
+  // cars' contact boxes alone.
   for (int layer = 0; layer < engine::Layers::kCount; ++layer) {
     engine::Physics::IgnoreLayerCollision(kPickUpLayer, layer, layer != kCoinLayer && layer != kCubeLayer);
     for (int pickUp : {kCoinLayer, kCubeLayer}) engine::Physics::IgnoreLayerCollision(pickUp, layer, layer != kPickUpLayer);
-    for (int onRoad : {kObstacleLayer, kMarkerLayer})
+    for (int onRoad : {kObstacleLayer, kCarContactLayer})
       engine::Physics::IgnoreLayerCollision(onRoad, layer, layer != kCollisionLayer);
   }
 }
