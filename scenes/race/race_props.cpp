@@ -164,9 +164,11 @@ PropCollision* AddPickUps(engine::Transform* carrier, bool player) {
   return handler;
 }
 
-engine::ParticleSystem* Burst(engine::GameObject* holder, int count, engine::Color colour) {
+// Particles for half a second when played: once, or until stopped (`loop`).
+engine::ParticleSystem* Burst(engine::GameObject* holder, int count, engine::Color colour, bool loop = false) {
   auto* effect = holder->AddComponent<engine::ParticleSystem>();
   effect->playOnAwake = false;
+  effect->loop = loop;
   effect->rateOverTime = static_cast<float>(count) * 4.0f;
   effect->duration = 0.5f;
   effect->startLifetime = {0.4f};
@@ -184,7 +186,7 @@ engine::GameObject* AddRocket(engine::Transform* carrier, float side, const Mode
   rocket->SetTag("Rocket");
   rocket->SetActive(false);
   Draw(rocket, models.rocket);
-  Burst(Object("Trail", &Object("Obj", &rocket->transform())->transform()), 20, engine::Color::white);
+  Burst(Object("Trail", &Object("Obj", &rocket->transform())->transform()), 20, engine::Color::white, true);
   auto* shape = rocket->AddComponent<engine::CapsuleCollider>();
   shape->isTrigger = true;
   shape->radius = 0.6f;
@@ -209,6 +211,12 @@ void EquipPlayer(const Models& models) {
   for (const float side : {-1.0f, 1.0f}) handler->rocket.emplace_back(AddRocket(carrier, side, models));
 }
 
+// A spark under each contact box, played when another car runs into that box.
+void AddSparks(engine::Transform& handler) {
+  for (engine::Transform* box : handler.children())
+    if (box->childCount() == 0) Burst(Object("Spark", box), 12, engine::Color{1.0f, 0.85f, 0.3f, 1.0f});
+}
+
 // Rivals' contact handlers reach their car's carrier and follower; a fallen rival comes
 // back just inside the road edge.
 void EquipRivals(float roadWidth) {
@@ -219,6 +227,7 @@ void EquipRivals(float roadWidth) {
     collision->carHorizontal = carrier;
     collision->pathFollower = driver->GetComponent<PathFollower>();
     collision->resetX = 0.5f * roadWidth - kEdgeComeBack;
+    AddSparks(collision->transform());
     AddPickUps(carrier, false);
   }
 }
