@@ -307,8 +307,4 @@ PhysicsWorld::PairKind PhysicsWorld::Classify(const ColliderRecord& first, const
   return PairKind::None;
 }
 
-bool PhysicsWorld::Selects(const ColliderRecord& collider, LayerMask mask, QueryTriggers triggers) const {
-  return mask.Contains(collider.layer) && !(collider.isTrigger && triggers == QueryTriggers::Ignore);
-}
-
 }  // namespace engine

@@ -145,7 +145,10 @@ class PhysicsWorld {
   void DetachFromBody(std::uint32_t index);
   static bool IsDynamic(const ColliderRecord& collider) { return collider.dynamic; }
   PairKind Classify(const ColliderRecord& first, const ColliderRecord& second) const;
-  bool Selects(const ColliderRecord& collider, LayerMask mask, QueryTriggers triggers) const;
+  // Inline: a ray cast asks it of every leaf it reaches.
+  static bool Selects(const ColliderRecord& collider, LayerMask mask, QueryTriggers triggers) {
+    return mask.Contains(collider.layer) && !(collider.isTrigger && triggers == QueryTriggers::Ignore);
+  }
 
   void Integrate(BodyRecord& body, float deltaTime);
   void PushOutOfStatics(BodyRecord& body);
