@@ -12,7 +12,6 @@
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/ui_rect.h"
 #include "game/progression/game_controller.h"
-#include "game/progression/ui_event.h"
 
 namespace autoplay {
 namespace {
@@ -70,18 +69,21 @@ std::optional<int> NamePreference(std::string_view name) {
 }
 
 std::optional<glm::vec2> ButtonFinder::ButtonToTap(engine::World& world) {
+  std::vector<engine::UiButton*> buttons;
+  if (const auto* flow = world.FindObjectOfType<GameController>()) {
+    for (engine::GameObject* panel : {flow->winUI.get(), flow->loseUI.get()}) {
+      const auto under = ButtonsUnder(panel);
+      buttons.insert(buttons.end(), under.begin(), under.end());
+    }
+  } else {
+    buttons = world.FindObjectsOfType<engine::UiButton>();
+  }
+  if (buttons.empty()) return std::nullopt;  // a race under way: nothing to gather
   // Gathered afresh: the event system's gathering is last frame's, and a scene load since
   // may have freed what it names.
   const engine::Input& input = engine::CurrentInput();
   tree_.Collect(world, {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())});
-  if (const auto* flow = world.FindObjectOfType<GameController>()) {
-    for (engine::GameObject* panel : {flow->winUI.get(), flow->loseUI.get()})
-      if (auto point = Best(tree_, ButtonsUnder(panel))) return point;
-    return std::nullopt;
-  }
-  if (const auto* garage = world.FindObjectOfType<UIEvent>())
-    return Best(tree_, ButtonsUnder(garage->buttonPanel ? garage->buttonPanel->gameObject() : nullptr));
-  return Best(tree_, world.FindObjectsOfType<engine::UiButton>());
+  return Best(tree_, buttons);
 }
 
 }  // namespace autoplay

@@ -1,5 +1,6 @@
 // Which on-screen button the autoplay driver would press now, as a player would: the win or
-// lose panel's continue or restart button while a panel shows, the garage's play button.
+// lose panel's continue or restart button while a panel shows, elsewhere (the garage) the
+// button that plays.
 #pragma once
 
 #include <optional>

@@ -37,22 +37,21 @@ bool Driver::PressButtons(engine::World& world, engine::Input& input) {
 void Driver::Steer(engine::World& world, engine::Input& input) {
   auto view = SeeRace(world);
   if (!view || !view->racing) return finger_.Lift(input);
-  RememberHoles(*view);
+  RememberGaps(*view);
   const float move = StepTowards(view->lateral, ChooseLateral(*view));
   finger_.Drag(input, DragPixelsFor(move, view->pixelsPerStep));
 }
 
-void Driver::RememberHoles(RaceView& view) {
-  for (KnownHole& hole : holes_) --hole.framesLeft;
-  for (const float seen : view.holes) {
-    auto known = std::find_if(holes_.begin(), holes_.end(), [seen](const KnownHole& h) { return h.lateral == seen; });
-    if (known == holes_.end()) holes_.push_back({seen, kHoleMemoryFrames});
-    else known->framesLeft = kHoleMemoryFrames;
-  }
-  holes_.erase(std::remove_if(holes_.begin(), holes_.end(), [](const KnownHole& h) { return h.framesLeft <= 0; }),
-               holes_.end());
-  view.holes.clear();
-  for (const KnownHole& hole : holes_) view.holes.push_back(hole.lateral);
+void Driver::RememberGaps(RaceView& view) {
+  // A gap counts until the car is past it; a new race starts from none.
+  constexpr float kPassed = 0.5f;
+  gaps_.erase(std::remove_if(gaps_.begin(), gaps_.end(),
+                             [&view](const RoadGap& gap) {
+                               return gap.distance < view.distance - kPassed || gap.distance > view.distance + 10.0f;
+                             }),
+              gaps_.end());
+  gaps_.insert(gaps_.end(), view.gaps.begin(), view.gaps.end());
+  view.gaps = gaps_;
 }
 
 }  // namespace autoplay

@@ -22,9 +22,6 @@ class Driver {
   static constexpr int kReadingFrames = 30;
   // After a press, give the game time to answer (a scene load) before pressing again.
   static constexpr int kAfterTapFrames = 60;
-  // A gap in the road stays in mind this long after it was last seen: the probes ahead do
-  // not catch a narrow one every frame, and the car gets there in about ten frames.
-  static constexpr int kHoleMemoryFrames = 12;
 
   void BeforeFrame(engine::World& world, engine::Input& input);
 
@@ -32,8 +29,8 @@ class Driver {
   // True while a button is being read or pressed, so that steering waits.
   bool PressButtons(engine::World& world, engine::Input& input);
   void Steer(engine::World& world, engine::Input& input);
-  // Adds the gaps seen this frame to those seen lately, and gives the view all of them.
-  void RememberHoles(RaceView& view);
+  // Adds the gaps seen this frame to those still ahead, and gives the view all of them.
+  void RememberGaps(RaceView& view);
 
   ButtonFinder buttons_;
   SteeringFinger finger_;
@@ -41,11 +38,7 @@ class Driver {
   int waitFrames_ = 0;
   bool tapping_ = false;       // a press is down and lifts on the next frame
   glm::vec2 tapPoint_{0.0f};
-  struct KnownHole {
-    float lateral;
-    int framesLeft;
-  };
-  std::vector<KnownHole> holes_;
+  std::vector<RoadGap> gaps_;  // seen lately and not passed yet
 };
 
 }  // namespace autoplay

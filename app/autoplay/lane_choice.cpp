@@ -6,20 +6,26 @@
 namespace autoplay {
 namespace {
 
+// What each risk costs, weighed as a player would: falling off loses the race, a shove
+// near the edge can push the car off, a bump from behind only slows it down.
 constexpr float kCandidateStep = 0.25f;
 constexpr float kMovingCost = 0.05f;    // per unit of sideways travel
 constexpr float kCentreCost = 0.3f;     // per unit off the middle: the road is surest there
-constexpr float kBlockedCost = 10.0f;   // a car ahead in the lane, at point-blank range
-constexpr float kCuttingCost = 20.0f;   // sweeping across a car beside
-constexpr float kHoleCost = 15.0f;      // the road breaks off just ahead: the car would fall
-constexpr float kHoleClearance = 0.75f; // lateral distance from a gap that is still safe
+constexpr float kEdgeCost = 4.0f;       // per unit inside the edge zone
+constexpr float kShoveRoom = 3.0f;      // a shove moves a car up to 2.5 units sideways
+constexpr float kBlockedCost = 6.0f;    // a car ahead in the lane, at point-blank range
+constexpr float kCuttingCost = 8.0f;    // sweeping across a car beside: both get shoved
+constexpr float kGapCost = 30.0f;       // the road breaks off just ahead: the car would fall
+constexpr float kGapClearance = 0.75f;  // lateral distance from a gap that is still safe
 
 float Cost(float candidate, const RaceView& view, float middle) {
   float cost = kMovingCost * std::abs(candidate - view.lateral) + kCentreCost * std::abs(candidate - middle);
+  const float toEdge = std::min(candidate - view.roadLeft, view.roadRight - candidate);
+  cost += kEdgeCost * std::max(0.0f, kShoveRoom - toEdge);
   const float low = std::min(candidate, view.lateral) - kPassingGap;
   const float high = std::max(candidate, view.lateral) + kPassingGap;
-  for (const float hole : view.holes)
-    if (std::abs(candidate - hole) < kHoleClearance) cost += kHoleCost;
+  for (const RoadGap& gap : view.gaps)
+    if (std::abs(candidate - gap.lateral) < kGapClearance) cost += kGapCost;
   for (const CarNearby& car : view.cars) {
     if (std::abs(car.ahead) < kBesideReach && car.lateral > low && car.lateral < high &&
         std::abs(car.lateral - view.lateral) >= kPassingGap * 0.5f)

@@ -16,8 +16,8 @@ constexpr float kProbeReach = 25.0f;   // no road is wider than this either side
 constexpr float kProbeHeight = 3.0f;   // rays start this far above the car's carrier
 constexpr float kProbeLength = 8.0f;
 constexpr int kMissesAtEdge = 2;       // the road is built in pieces; one miss may be a seam
-constexpr float kHoleReach = 4.0f;     // how far across the road gaps ahead are looked for
-constexpr float kHoleLookAhead = 3.0f; // how far ahead, units: about ten frames at racing speed
+constexpr float kGapReach = 3.0f;      // how far across the road, either side, gaps ahead are looked for
+constexpr float kGapProbesAhead[] = {2.5f, 3.0f};  // units ahead: about eight frames at racing speed
 
 bool RoadAt(const engine::Transform& frame, glm::vec3 local, engine::LayerMask ground) {
   const glm::vec3 above = frame.TransformPoint(local) + frame.up() * kProbeHeight;
@@ -39,16 +39,18 @@ float EdgeFrom(const engine::Transform& frame, glm::vec3 from, float side, engin
   return edge;
 }
 
-// Offsets the car could reach soon where the road has a gap just ahead: a player sees a
-// break in the road before driving into it.
-void FindHoles(const engine::Transform& frame, RaceView& view, glm::vec3 carrier, engine::LayerMask ground) {
+// Breaks in the road the car could reach soon: a player sees a gap before driving into it.
+// Probes at two points a little ahead sweep the road as the car moves on, so the driver
+// remembers what they found until the car has passed it.
+void FindGaps(const engine::Transform& frame, RaceView& view, glm::vec3 carrier, engine::LayerMask ground) {
   // On a grid fixed to the road's centre line, so that a gap is seen at the same offsets
   // from one frame to the next.
-  for (float x = std::ceil(view.roadLeft / kProbeStep) * kProbeStep; x <= view.roadRight; x += kProbeStep) {
-    if (std::abs(x - view.lateral) > kHoleReach) continue;
-    for (float ahead = kProbeStep; ahead <= kHoleLookAhead; ahead += kProbeStep)
+  for (float x = std::ceil((view.lateral - kGapReach) / kProbeStep) * kProbeStep; x <= view.lateral + kGapReach;
+       x += kProbeStep) {
+    if (x < view.roadLeft || x > view.roadRight) continue;
+    for (const float ahead : kGapProbesAhead)
       if (!RoadAt(frame, {x, carrier.y, carrier.z + ahead}, ground)) {
-        view.holes.push_back(x);
+        view.gaps.push_back({x, view.distance + ahead});
         break;
       }
   }
@@ -82,7 +84,8 @@ std::optional<RaceView> SeeRace(engine::World& world) {
   const engine::LayerMask ground = engine::LayerMask::GetMask({"Ground"});
   view.roadLeft = EdgeFrom(*frame, carrier->localPosition(), -1.0f, ground);
   view.roadRight = EdgeFrom(*frame, carrier->localPosition(), 1.0f, ground);
-  FindHoles(*frame, view, carrier->localPosition(), ground);
+  view.distance = follower->distanceTravelled_clone;
+  FindGaps(*frame, view, carrier->localPosition(), ground);
 
   // AI cars measure their offset on the track's own frame; the player's carrier may be
   // turned round on it (a reverse race), which flips the sign.

@@ -15,6 +15,11 @@ struct CarNearby {
   float lateral = 0.0f;  // offset across the road, as the player's lateral carrier measures it
 };
 
+struct RoadGap {
+  float lateral = 0.0f;   // offset across the road
+  float distance = 0.0f;  // where along the track, as the player's `distance` counts
+};
+
 struct RaceView {
   bool racing = false;            // the player may steer: the race has started and is not over
   float lateral = 0.0f;           // the player's offset across the road
@@ -22,7 +27,8 @@ struct RaceView {
   float roadRight = 0.0f;         // offset of the road's right edge at the car (> lateral)
   float pixelsPerStep = 1.0f;     // the controller's drag divisor, lingMingDuType2
   std::vector<CarNearby> cars;    // the AI cars
-  std::vector<float> holes;       // offsets within reach where the road breaks off a few units ahead
+  float distance = 0.0f;          // how far the player's car has come along the track
+  std::vector<RoadGap> gaps;      // breaks in the road just ahead, within reach across it
 };
 
 // Looks at the race scene: the player's car "Game_Part/Player" with its controller and

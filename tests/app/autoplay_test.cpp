@@ -57,6 +57,14 @@ TEST(LaneChoice, PassesACarAheadInTheLaneOnOneSideOrTheOther) {
   EXPECT_LE(std::abs(target), 5.5f - kEdgeMargin);
 }
 
+TEST(LaneChoice, SteersRoundAGapInTheRoadAhead) {
+  RaceView view = Road(0.0f);
+  view.gaps = {{-0.5f, 3.0f}, {0.0f, 3.0f}, {0.5f, 3.0f}};
+  const float target = ChooseLateral(view);
+  EXPECT_GE(std::abs(target), 1.25f);
+  EXPECT_LE(std::abs(target), 2.0f) << "no further than the gap needs";
+}
+
 TEST(LaneChoice, DoesNotCutAcrossACarBesideToPassOne) {
   // Blocked ahead, and a car level with it on the right: the only way round is left.
   const RaceView view = Road(0.0f, {{12.0f, 0.0f}, {0.5f, 3.0f}});
