@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,7 +88,7 @@ TEST_F(HapticsTest, EachImpactPlaysItsNamedPattern) {
                  {&DouDongController::PhoneSuccessDoudong, "success"}};
   for (const auto& impact : impacts) {
     PastStartLockOut();
-    (controller->*impact.impact)();
+    std::invoke(impact.impact, controller);
     EXPECT_EQ(Played().back(), impact.pattern);
   }
 }
@@ -142,10 +143,10 @@ TEST_F(HapticsTest, AContinuousVibrationStartsWhateverTheSwitchAndIsStoppedWhenI
 
 TEST_F(HapticsTest, ALaterControllerLeavesTheFirstInCharge) {
   Start();
-  auto* second = world.CreateGameObject("MoreHaptics")->AddComponent<DouDongController>();
+  engine::Handle<DouDongController> second = world.CreateGameObject("MoreHaptics")->AddComponent<DouDongController>();
   Frames(1);
   EXPECT_EQ(DouDongController::Instance(), controller);
-  EXPECT_TRUE(second->destroyed() || second->gameObject()->destroyed());
+  EXPECT_FALSE(second) << "the second controller removes itself";
   EXPECT_EQ(Dispatcher::Instance().ListenerCount(static_cast<int32_t>(MessageType::DouDongOn)), 1u);
 }
 
