@@ -128,6 +128,15 @@ void Billboard(MeshBuilder& b, int pick) {
   b.AddBox({0.23f, 2.75f, 1.4f}, {0.03f, 0.3f, 0.9f}, Accent(pick + 2));
 }
 
+SceneryPlacement Sized(SceneryKind kind, float scale, ContentRandom& random) {
+  SceneryPlacement item;
+  item.kind = kind;
+  item.scale = scale;
+  item.yawDegrees = random.Range(0.0f, 360.0f);
+  item.radius = InfoOf(kind).radius * scale;
+  return item;
+}
+
 }  // namespace
 
 SceneryPlacement DrawScenery(ContentRandom& random) {
@@ -142,12 +151,12 @@ SceneryPlacement DrawScenery(ContentRandom& random) {
     }
     pick -= info.weight;
   }
-  SceneryPlacement item;
-  item.kind = chosen->kind;
-  item.scale = random.Range(chosen->smallest, chosen->largest);
-  item.yawDegrees = random.Range(0.0f, 360.0f);
-  item.radius = chosen->radius * item.scale;
-  return item;
+  return Sized(chosen->kind, random.Range(chosen->smallest, chosen->largest), random);
+}
+
+SceneryPlacement DrawBackdropTree(ContentRandom& random) {
+  const SceneryKind kind = random.Unit() < 0.6f ? SceneryKind::PineTree : SceneryKind::RoundTree;
+  return Sized(kind, random.Range(1.3f, 2.0f), random);
 }
 
 float SceneryDistance(SceneryKind kind, ContentRandom& random) {

@@ -13,6 +13,8 @@ namespace scenes {
 // A kind drawn by how common it is, with a size and the ground it then covers; the place
 // is left for the caller.
 SceneryPlacement DrawScenery(ContentRandom& random);
+// A big pine or round tree for the tree line far from the road.
+SceneryPlacement DrawBackdropTree(ContentRandom& random);
 // How much further from the road than the nearest allowed a piece of this kind stands:
 // tyre stacks and billboards hug the walls, trees and houses spread out.
 float SceneryDistance(SceneryKind kind, ContentRandom& random);

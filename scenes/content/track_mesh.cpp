@@ -136,33 +136,69 @@ TrackEdges EdgesFor(float roadWidth) {
   return edges;
 }
 
-std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const TrackStyle& style) {
-  ContentRandom random(style.scenerySeed);
-  const TrackEdges edges = EdgesFor(style.roadWidth);
-  const engine::Vector3 start = path.GetPointAtDistance(0.0f);
-  std::vector<SceneryPlacement> placed;
-  const int attempts = static_cast<int>(path.length() / 3.0f);
-  for (int attempt = 0; attempt < attempts; ++attempt) {
-    SceneryPlacement item = DrawScenery(random);
-    const float lateral = edges.clear + item.radius + item.radius * 0.2f + SceneryDistance(item.kind, random);
-    const float side = random.Unit() < 0.5f ? -1.0f : 1.0f;
-    const engine::PathFrame frame = path.GetFrameAtDistance(random.Range(0.0f, path.length()));
-    item.position = frame.Offset(side * lateral);
+namespace {
+
+constexpr float kBackdropSpacing = 12.0f; // along the road between trees of the far tree line
+constexpr float kBackdropNearest = 26.0f;  // beyond the nearest allowed scenery
+constexpr float kBackdropDepth = 34.0f;    // how far out the tree line straggles
+
+// Where scenery is being placed along one track.
+class SceneryPlacer {
+ public:
+  SceneryPlacer(const engine::VertexPath& path, const TrackStyle& style)
+      : path_(path), edges_(EdgesFor(style.roadWidth)), start_(path.GetPointAtDistance(0.0f)) {}
+
+  // Stands `item` `lateral` beyond the nearest allowed scenery, `along` the road on `side`,
+  // unless it would come too near the road, the start or a piece already placed.
+  void TryPlace(SceneryPlacement item, float along, float side, float lateral) {
+    const engine::PathFrame frame = path_.GetFrameAtDistance(along);
+    item.position = frame.Offset(side * (edges_.clear + item.radius * 1.2f + lateral));
     item.position.y = kGroundHeight;
-    const float toRoad = glm::length(item.position - path.GetClosestPointOnPath(item.position));
-    if (toRoad < edges.clear + item.radius || glm::length(item.position - start) < edges.clear + 8.0f) continue;
-    const bool crowded = std::any_of(placed.begin(), placed.end(), [&](const SceneryPlacement& other) {
+    const float toRoad = glm::length(item.position - path_.GetClosestPointOnPath(item.position));
+    if (toRoad < edges_.clear + item.radius || glm::length(item.position - start_) < edges_.clear + 8.0f) return;
+    const bool crowded = std::any_of(placed_.begin(), placed_.end(), [&](const SceneryPlacement& other) {
       return glm::length(other.position - item.position) < other.radius + item.radius + 0.5f;
     });
-    if (crowded) continue;
+    if (crowded) return;
     // Models that look at the road face their local +x, which the road's right-hand side
     // is for a piece on the left; the rest turn any way.
     if (FacesRoad(item.kind)) {
       item.yawDegrees = glm::degrees(std::atan2(frame.forward.x, frame.forward.z)) + (side > 0.0f ? 180.0f : 0.0f);
     }
-    placed.push_back(item);
+    placed_.push_back(item);
   }
-  return placed;
+
+  std::vector<SceneryPlacement> Take() { return std::move(placed_); }
+
+ private:
+  const engine::VertexPath& path_;
+  TrackEdges edges_;
+  engine::Vector3 start_;
+  std::vector<SceneryPlacement> placed_;
+};
+
+}  // namespace
+
+std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const TrackStyle& style) {
+  ContentRandom random(style.scenerySeed);
+  SceneryPlacer placer(path, style);
+  const int attempts = static_cast<int>(path.length() / 2.0f);
+  for (int attempt = 0; attempt < attempts; ++attempt) {
+    const SceneryPlacement item = DrawScenery(random);
+    const float lateral = SceneryDistance(item.kind, random);
+    const float side = random.Unit() < 0.5f ? -1.0f : 1.0f;
+    placer.TryPlace(item, random.Range(0.0f, path.length()), side, lateral);
+  }
+  // A straggling line of big trees further out all round, so the view over the walls is
+  // never bare grass to the horizon.
+  for (float along = 0.0f; along < path.length(); along += kBackdropSpacing) {
+    for (const float side : {-1.0f, 1.0f}) {
+      const SceneryPlacement tree = DrawBackdropTree(random);
+      placer.TryPlace(tree, along + random.Range(0.0f, kBackdropSpacing), side,
+                      kBackdropNearest + random.Range(0.0f, kBackdropDepth));
+    }
+  }
+  return placer.Take();
 }
 
 TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/render/render.h"
+#include "engine/path/path.h"
 #include "scenes/content/car_models.h"
+#include "scenes/content/track_look.h"
 #include "tests/render_look/look_shots.h"
 
 namespace {
@@ -42,6 +44,20 @@ bool WriteCarSheet(engine::Renderer& renderer, glm::ivec2 size, const std::strin
   return engine::WritePng(path, sheet.width, sheet.height, sheet.rgba);
 }
 
+// Triangles of each kind of thing along a track, and of the whole track.
+void PrintTrackTriangles(const scenes::TrackShape& track) {
+  const engine::VertexPath path(engine::BezierPath::Smooth(track.anchors), 1.0f);
+  std::printf("%-12s", track.name.c_str());
+  std::size_t total = 0;
+  for (const scenes::TrackPiece& piece : scenes::BuildTrackPieces(path, track.style)) {
+    std::size_t triangles = 0;
+    for (const auto& part : piece.parts) triangles += part->TriangleCount();
+    std::printf(" %s %zu (%zu parts),", piece.name.c_str(), triangles, piece.parts.size());
+    total += triangles;
+  }
+  std::printf(" total %zu triangles\n", total);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +82,7 @@ int main(int argc, char** argv) {
   ok = WriteCarSheet(*renderer, size, folder + "/cars.png") && ok;
   ok = Write(*renderer, render_look::PropShot(size), folder + "/props.png") && ok;
   for (const scenes::TrackShape& track : scenes::RaceTracks()) {
+    PrintTrackTriangles(track);
     // The start as the countdown shows it, and a bend half way round.
     for (const float distance : {track.targetLength - 14.0f, track.targetLength * 0.4f}) {
       const std::string name = folder + "/" + track.name + "_" + std::to_string(static_cast<int>(distance)) + ".png";

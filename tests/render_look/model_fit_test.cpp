@@ -81,7 +81,7 @@ TEST(SceneryFit, EveryPieceStaysWithinTheGroundItClaims) {
   scenes::ContentRandom random(5);
   const scenes::TrackStyle style = scenes::GuideLevelTrack().style;
   for (int i = 0; i < 200; ++i) {
-    scenes::SceneryPlacement item = scenes::DrawScenery(random);
+    const scenes::SceneryPlacement item = i % 4 == 0 ? scenes::DrawBackdropTree(random) : scenes::DrawScenery(random);
     scenes::MeshBuilder builder("piece");
     scenes::AddSceneryModel(builder, item, style);
     const engine::Mesh mesh = builder.Build();
