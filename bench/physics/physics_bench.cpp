@@ -63,20 +63,17 @@ void BM_RaycastFirstHitSensor50m(benchmark::State& state) { RaycastBench(state, 
 // `bandWidth` metres wide, turning with it, at `slowest` to `fastest` metres per fixed
 // step; every step moves each one and updates the overlaps. The 1,000 static barriers
 // and props sit among them.
-void TriggerUpdateBench(benchmark::State& state, float bandWidth, float slowest, float fastest) {
-  std::mt19937 random(9);
+struct Mover {
+  ColliderId id;
+  float angle;
+  float lateral;
+  float angularSpeed;  // radians per step
+};
+
+std::vector<Mover> AddMovers(PhysicsWorld& world, int count, float bandWidth, float slowest, float fastest,
+                             std::mt19937& random) {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
-  PhysicsWorld world;
-  bench::TrackScene scene;
-  scene.AddStaticBoxes(world, 1000, random);
-  struct Mover {
-    ColliderId id;
-    float angle;
-    float lateral;
-    float angularSpeed;  // radians per step
-  };
   std::vector<Mover> movers;
-  const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     Mover mover{ColliderId{}, 6.2831853f * unit(random), bandWidth * (unit(random) - 0.5f), 0.0f};
     mover.angularSpeed = (slowest + (fastest - slowest) * unit(random)) / bench::TrackScene::kRadiusX;
@@ -87,6 +84,15 @@ void TriggerUpdateBench(benchmark::State& state, float bandWidth, float slowest,
     mover.id = world.AddCollider(desc);
     movers.push_back(mover);
   }
+  return movers;
+}
+
+void TriggerUpdateBench(benchmark::State& state, float bandWidth, float slowest, float fastest) {
+  std::mt19937 random(9);
+  PhysicsWorld world;
+  bench::TrackScene scene;
+  scene.AddStaticBoxes(world, 1000, random);
+  std::vector<Mover> movers = AddMovers(world, static_cast<int>(state.range(0)), bandWidth, slowest, fastest, random);
   auto step = [&] {
     for (Mover& mover : movers) {
       mover.angle += mover.angularSpeed;
@@ -99,6 +105,46 @@ void TriggerUpdateBench(benchmark::State& state, float bandWidth, float slowest,
   std::int64_t events = 0;
   for (auto _ : state) {
     step();
+    events += static_cast<std::int64_t>(world.Events().size());
+  }
+  state.counters["events_per_step"] = static_cast<double>(events) / static_cast<double>(state.iterations());
+}
+
+// The moving-boxes case with every pose worked out before timing starts: what the physics
+// world itself spends per step, without the trigonometry that drives the boxes. The boxes
+// run 256 steps forward and then back, so they never jump.
+void BM_TriggerUpdateMovingBoxesPhysicsOnly(benchmark::State& state) {
+  constexpr int kSteps = 256;
+  std::mt19937 random(9);
+  PhysicsWorld world;
+  bench::TrackScene scene;
+  scene.AddStaticBoxes(world, 1000, random);
+  std::vector<Mover> movers = AddMovers(world, static_cast<int>(state.range(0)), 60.0f, 0.01f, 0.03f, random);
+  struct Placed {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+  std::vector<Placed> poses;
+  for (int step = 0; step < kSteps; ++step) {
+    for (Mover& mover : movers) {
+      mover.angle += mover.angularSpeed;
+      poses.push_back({bench::TrackScene::PointOnTrack(mover.angle, mover.lateral, 0.6f),
+                       bench::TrackScene::HeadingOnTrack(mover.angle)});
+    }
+  }
+  int step = 0;
+  int direction = 1;
+  auto place = [&] {
+    const Placed* row = &poses[static_cast<std::size_t>(step) * movers.size()];
+    for (std::size_t i = 0; i < movers.size(); ++i) world.SetColliderPose(movers[i].id, row[i].position, row[i].rotation);
+    world.UpdateOverlaps();
+    if (step + direction < 0 || step + direction >= kSteps) direction = -direction;
+    step += direction;
+  };
+  for (int warmUp = 0; warmUp < 100; ++warmUp) place();
+  std::int64_t events = 0;
+  for (auto _ : state) {
+    place();
     events += static_cast<std::int64_t>(world.Events().size());
   }
   state.counters["events_per_step"] = static_cast<double>(events) / static_cast<double>(state.iterations());
@@ -126,6 +172,7 @@ void BM_MoverPosesOnly(benchmark::State& state) {
 BENCHMARK(BM_RaycastFirstHitUnbounded)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_RaycastFirstHitSensor50m)->Arg(1000);
 BENCHMARK(BM_TriggerUpdateMovingBoxes)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerUpdateMovingBoxesPhysicsOnly)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerUpdateRaceSpeed)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriggerUpdateDensePack)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoverPosesOnly)->Arg(1000)->Unit(benchmark::kMicrosecond);

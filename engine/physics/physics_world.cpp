@@ -69,8 +69,7 @@ void PhysicsWorld::MarkChanged(std::uint32_t index) {
 void PhysicsWorld::Refresh(std::uint32_t index) {
   ColliderRecord& record = colliders_[index];
   const glm::vec3 oldCentre = record.world.center;
-  record.world = PlaceShape(record.shape, record.pose);
-  record.bounds = ShapeBounds(record.world);
+  PlaceShapeWithBounds(record.shape, record.pose, record.world, record.bounds);
   if (record.enabled && record.proxy < 0) {
     record.proxy = tree_.CreateProxy(record.bounds, index);
     MarkChanged(index);

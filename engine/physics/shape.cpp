@@ -130,4 +130,10 @@ Aabb ShapeBounds(const WorldShape& shape) {
   return Aabb{shape.center, shape.center};
 }
 
+void PlaceShapeWithBounds(const ColliderShape& shape, const Pose& pose, WorldShape& world, Aabb& bounds) {
+  const WorldShape placed = PlaceShape(shape, pose);
+  bounds = ShapeBounds(placed);
+  world = placed;
+}
+
 }  // namespace engine

@@ -60,4 +60,8 @@ WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose);
 
 Aabb ShapeBounds(const WorldShape& shape);
 
+// Both of the above at once, for a collider that moves every step: worked out together,
+// the placed shape stays in registers on its way to the bounds.
+void PlaceShapeWithBounds(const ColliderShape& shape, const Pose& pose, WorldShape& world, Aabb& bounds);
+
 }  // namespace engine
