@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float kSamePlace = 1e-5f;
+// Room for what one view line meets, so a running race does not allocate for it.
+constexpr size_t kRoomOnTheLine = 32;
 
 void SetAllActive(const std::vector<engine::Handle<engine::GameObject>>& objects, bool active) {
   for (const auto& object : objects)
@@ -16,6 +18,9 @@ void SetAllActive(const std::vector<engine::Handle<engine::GameObject>>& objects
 void CollisionHandling::Start() {
   collideredObjects.clear();
   bufferOfCollideredObjects.clear();
+  collideredObjects.reserve(kRoomOnTheLine);
+  bufferOfCollideredObjects.reserve(kRoomOnTheLine);
+  hits.reserve(kRoomOnTheLine);
 }
 
 void CollisionHandling::Update() {

@@ -1,6 +1,7 @@
 #include "scenes/race/race_camera.h"
 
 #include "game/feedback/camera_find_player_script.h"
+#include "game/feedback/collision_handling.h"
 #include "game/feedback/ec_camera_shake.h"
 #include "scenes/race/race_view.h"
 
@@ -16,7 +17,9 @@ engine::GameObject* BuildRaceCamera(engine::GameObject* car, engine::Vector3 off
   chase->dampingy = 6.0f;
   chase->dampingz = 4.0f;
   engine::GameObject* pivot = engine::GameObject::Create("Ani", &rig->transform());
-  BuildRaceEye(pivot)->AddComponent<ECCameraShake>();
+  engine::GameObject* eye = BuildRaceEye(pivot);
+  eye->AddComponent<ECCameraShake>();
+  eye->AddComponent<CollisionHandling>()->Transforms = &car->transform();
   return rig;
 }
 
