@@ -1,7 +1,7 @@
 // The loop a player lives in, pressed on screen as a player presses it: boot, the garage,
 // a won race and its pay, back to the garage, a car bought and chosen, the next race built
-// with it; then the program started again on the same saves, and sound switched off in the
-// settings staying off. What happens is read from the event log.
+// with it; then the program started again on the same saves, and sound and vibration
+// switched off in the settings staying off. What happens is read from the event log.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,7 +138,7 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
   EXPECT_TRUE(BuiltWith(again, "Car2"));
 }
 
-TEST(GameLoop, SoundSwitchedOffInTheSettingsStaysOffAfterARestart) {
+TEST(GameLoop, SoundAndVibrationSwitchedOffInTheSettingsStayOffAfterARestart) {
   const engine::testing::TempFolder saves;
   {
     EventLines log;
@@ -151,10 +151,13 @@ TEST(GameLoop, SoundSwitchedOffInTheSettingsStaysOffAfterARestart) {
     EXPECT_TRUE(log.Has("message", "name", "SoundOff"));
     game.Frames(6);  // the switch's own click, started before the switch, plays out
     EXPECT_EQ(Loudness(game), 0.0f);
+    game.TapButton("Canvas/Settings/VibrationButton");
+    EXPECT_TRUE(log.Has("message", "name", "DouDongOff"));
   }
   RaceWorld again(saves.path(), 3);
   Boot(again);
   EXPECT_TRUE(MusicController::Instance()->audiosource->mute);
+  EXPECT_EQ(engine::Prefs::GetInt("DoudongState", 0), 1);
   EXPECT_EQ(Loudness(again), 0.0f) << "the stored switch mutes the next run from its start";
   again.TapButton("Canvas/SettingsButton");
   again.TapButton("Canvas/Settings/SoundButton");
