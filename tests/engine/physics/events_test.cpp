@@ -114,6 +114,60 @@ TEST_F(TriggerEventsTest, TurningTheGateSolidEndsTheTriggerPair) {
   EXPECT_EQ(KindsAfterUpdate(), std::vector<Kind>{Kind::TriggerExit}) << "two static solids report nothing";
 }
 
+// A trigger gate and a ball nudged a centimetre every update, as a car drifting through
+// would be: the pair is re-tested every time, but nothing leaves its fattened box.
+struct DriftingBall {
+  DriftingBall() {
+    ColliderDesc desc;
+    desc.shape = ColliderShape::Box(glm::vec3(0), glm::vec3(2));
+    desc.isTrigger = true;
+    gate = world.AddCollider(desc);
+    desc.shape = ColliderShape::Sphere(glm::vec3(0), 0.5f);
+    desc.isTrigger = false;
+    desc.pose.position = {x, 0, 0};
+    ball = world.AddCollider(desc);
+  }
+  std::vector<Kind> Step() {
+    x += 0.01f;
+    world.SetColliderPose(ball, {x, 0, 0}, glm::quat(1, 0, 0, 0));
+    world.UpdateOverlaps();
+    std::vector<Kind> kinds;
+    for (const ContactEvent& event : world.Events()) kinds.push_back(event.kind);
+    return kinds;
+  }
+  PhysicsWorld world;
+  ColliderId gate;
+  ColliderId ball;
+  float x = 0.5f;
+};
+
+// A pair whose members only moved keeps the kind it had; a change of the pairing rules made
+// while the ball keeps drifting must still end it at the next update.
+TEST(ContactEvents, RulesChangedWhileTheBallDriftsEndThePair) {
+  const struct {
+    const char* name;
+    void (*change)(DriftingBall& scene);
+  } cases[] = {
+      {"ball moved to an ignored layer",
+       [](DriftingBall& scene) {
+         scene.world.IgnoreLayerCollision(0, 8);
+         scene.world.SetColliderLayer(scene.ball, 8);
+       }},
+      {"the two layers told to ignore each other", [](DriftingBall& scene) { scene.world.IgnoreLayerCollision(0, 0); }},
+      {"gate turned solid", [](DriftingBall& scene) { scene.world.SetColliderTrigger(scene.gate, false); }},
+      {"ball disabled", [](DriftingBall& scene) { scene.world.SetColliderEnabled(scene.ball, false); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DriftingBall scene;
+    ASSERT_EQ(scene.Step(), std::vector<Kind>{Kind::TriggerEnter});
+    ASSERT_EQ(scene.Step(), std::vector<Kind>{Kind::TriggerStay});
+    c.change(scene);
+    EXPECT_EQ(scene.Step(), std::vector<Kind>{Kind::TriggerExit});
+    EXPECT_EQ(scene.Step(), std::vector<Kind>{});
+  }
+}
+
 TEST(ContactEvents, ManyPairsComeOutSortedByIds) {
   PhysicsWorld world;
   std::vector<ColliderId> ids;
