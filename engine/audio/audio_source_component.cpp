@@ -36,6 +36,7 @@ void AudioSourceComponent::Stop() { source_.Stop(); }
 void AudioSourceComponent::SetMute(bool muted) {
   mute = muted;
   source_.SetVolume(heardVolume());
+  if (muted) source_.SilenceOneShots();
 }
 
 void AudioSourceComponent::PlayOneShot(ClipPointer oneShot, float volumeScale) {

@@ -38,7 +38,7 @@ AudioSource Mixer::CreateSource() {
   return AudioSource(this, IdOf(*voice));
 }
 
-bool Mixer::PlayOneShot(ClipPointer clip, float volume, float pitch, float pan) {
+bool Mixer::PlayOneShot(ClipPointer clip, float volume, float pitch, float pan, AudioSourceId playedBy) {
   if (clip == nullptr) {
     return false;
   }
@@ -54,8 +54,15 @@ bool Mixer::PlayOneShot(ClipPointer clip, float volume, float pitch, float pan) 
   voice->pitch = std::clamp(pitch, 0.0f, 8.0f);
   voice->pan = std::clamp(pan, -1.0f, 1.0f);
   voice->oneShot = true;
+  voice->playedBy = playedBy;
   Start(*voice);
   return true;
+}
+
+void Mixer::SilenceOneShotsOf(AudioSourceId source) {
+  if (source.generation == 0) return;
+  for (AudioVoice& voice : voices_)
+    if (voice.oneShot && voice.playedBy == source) voice.volume = 0.0f;
 }
 
 void Mixer::StopAll() {

@@ -27,6 +27,7 @@ struct AudioVoice {
   double position = 0.0;         // frames into the clip, fractional when pitched
   std::uint32_t generation = 1;  // bumped each time the slot is freed
   std::uint64_t startOrder = 0;  // when it last started, to pick a one-shot to give way
+  AudioSourceId playedBy{};      // the source a one-shot was played through, if any
 };
 
 class Mixer {
@@ -43,7 +44,10 @@ class Mixer {
   AudioSource CreateSource();
   // Plays `clip` once on a free voice that frees itself at the end. When every voice is taken
   // the one-shot that started first gives way. Returns false when nothing could play it.
-  bool PlayOneShot(ClipPointer clip, float volume = 1.0f, float pitch = 1.0f, float pan = 0.0f);
+  bool PlayOneShot(ClipPointer clip, float volume = 1.0f, float pitch = 1.0f, float pan = 0.0f,
+                   AudioSourceId playedBy = {});
+  // Silences the one-shots still sounding that were played through `source` (a muted source).
+  void SilenceOneShotsOf(AudioSourceId source);
 
   // Stops every source and frees every one-shot, e.g. when a scene is replaced.
   void StopAll();

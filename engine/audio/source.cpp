@@ -118,8 +118,12 @@ void AudioSource::SetTime(float seconds) {
 
 void AudioSource::PlayOneShot(ClipPointer clip, float volume) {
   if (const AudioVoice* voice = Voice()) {
-    mixer_->PlayOneShot(std::move(clip), volume * voice->volume, voice->pitch, voice->pan);
+    mixer_->PlayOneShot(std::move(clip), volume * voice->volume, voice->pitch, voice->pan, id_);
   }
+}
+
+void AudioSource::SilenceOneShots() {
+  if (Voice() != nullptr) mixer_->SilenceOneShotsOf(id_);
 }
 
 void AudioSource::Destroy() {

@@ -52,6 +52,8 @@ class AudioSource {
   // Plays `clip` once on a free voice with this source's pitch and pan, so hits can overlap
   // each other and this source's own sound.
   void PlayOneShot(ClipPointer clip, float volume = 1.0f);
+  // Silences the one-shots played through this source that are still sounding.
+  void SilenceOneShots();
 
   // Frees the voice; this handle and its copies become stale.
   void Destroy();

@@ -149,7 +149,6 @@ TEST(GameLoop, SoundAndVibrationSwitchedOffInTheSettingsStayOffAfterARestart) {
     game.TapButton("Canvas/Settings/SoundButton");
     EXPECT_EQ(engine::Prefs::GetInt("SoundState", 0), 1);
     EXPECT_TRUE(log.Has("message", "name", "SoundOff"));
-    game.Frames(6);  // the switch's own click, started before the switch, plays out
     EXPECT_EQ(Loudness(game), 0.0f);
     game.TapButton("Canvas/Settings/VibrationButton");
     EXPECT_TRUE(log.Has("message", "name", "DouDongOff"));

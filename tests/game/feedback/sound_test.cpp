@@ -114,9 +114,10 @@ TEST_F(SoundTest, TheStoredSwitchMutesEveryControllerAndTheBusFlipsThemAllWithou
 TEST_F(SoundTest, MutedSourcesKeepPlayingSilentlyAndAreHeardAgainWhenUnmuted) {
   Build();
   music->BG_Menu();
+  praise->GameWin();
   EXPECT_GT(Loudness(), 0.0f);
   Korvane::Dispatcher::Instance().SendMessage(MessageType::SoundOff);
-  EXPECT_EQ(Loudness(), 0.0f) << "music already playing falls silent";
+  EXPECT_EQ(Loudness(), 0.0f) << "music and a voice already sounding fall silent";
   sound->Click();
   praise->GameWin();
   EXPECT_EQ(Loudness(), 0.0f) << "effects and voices started while muted are silent";
