@@ -19,4 +19,27 @@ float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution, flo
   return std::exp2(widthLog + (heightLog - widthLog) * blend);
 }
 
+namespace {
+std::uint64_t nextCreationOrder = 0;
+}  // namespace
+
+Canvas::Canvas() : creationOrder_(nextCreationOrder++) {}
+
+Canvas::Canvas(const Canvas& other)
+    : Behaviour<Canvas>(other),
+      referenceResolution(other.referenceResolution),
+      screenMatchMode(other.screenMatchMode),
+      matchWidthOrHeight(other.matchWidthOrHeight),
+      sortOrder(other.sortOrder),
+      screenSize_(other.screenSize_),
+      creationOrder_(nextCreationOrder++) {}
+
+EnabledList<Canvas>& Canvas::Enabled() {
+  static EnabledList<Canvas> list;
+  return list;
+}
+
+void Canvas::OnEnable() { Enabled().Add(this); }
+void Canvas::OnDisable() { Enabled().Remove(this); }
+
 }  // namespace engine

@@ -2,9 +2,12 @@
 // screen and scales that to the real screen, so one layout serves every phone and a window.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/enabled_list.h"
 
 namespace engine {
 
@@ -22,6 +25,19 @@ float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution, flo
 
 class Canvas final : public Behaviour<Canvas> {
  public:
+  Canvas();
+  // A copy is a new canvas: made after its original, and listed once it is enabled.
+  Canvas(const Canvas& other);
+
+  // The enabled canvases of every world, so the interface finds them without searching
+  // every object each frame.
+  static const EnabledList<Canvas>& enabled() { return Enabled(); }
+  // Among canvases of one sort order, the one made later draws on top.
+  std::uint64_t creationOrder() const { return creationOrder_; }
+  void OnEnable() override;
+  void OnDisable() override;
+  int enabledSlot = -1;  // place in the list of enabled canvases
+
   glm::vec2 referenceResolution{720.0f, 1280.0f};  // the layout's design screen, pixels
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;                 // 0 fits the width, 1 the height
@@ -37,7 +53,10 @@ class Canvas final : public Behaviour<Canvas> {
   glm::vec2 size() const { return screenSize_ / scaleFactor(); }
 
  private:
+  static EnabledList<Canvas>& Enabled();
+
   glm::vec2 screenSize_{720.0f, 1280.0f};
+  std::uint64_t creationOrder_;
 };
 
 }  // namespace engine

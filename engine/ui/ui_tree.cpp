@@ -14,12 +14,18 @@ bool IsRootCanvas(const GameObject& object) {
   return !parent || !parent->gameObject()->GetComponentInParent<Canvas>();
 }
 
-// Stable by construction order, without the scratch buffer a library stable sort may take.
+bool DrawsAfter(const Canvas& first, const Canvas& second) {
+  if (first.sortOrder != second.sortOrder) return first.sortOrder > second.sortOrder;
+  return first.creationOrder() > second.creationOrder();
+}
+
+// By sort order, then the order the canvases were made, without the scratch buffer a
+// library sort may take (a scene has a handful of canvases).
 void SortBySortOrder(std::vector<Canvas*>& canvases) {
   for (std::size_t i = 1; i < canvases.size(); ++i) {
     Canvas* moving = canvases[i];
     std::size_t j = i;
-    for (; j > 0 && canvases[j - 1]->sortOrder > moving->sortOrder; --j) canvases[j] = canvases[j - 1];
+    for (; j > 0 && DrawsAfter(*canvases[j - 1], *moving); --j) canvases[j] = canvases[j - 1];
     canvases[j] = moving;
   }
 }
@@ -35,10 +41,10 @@ bool IsRaycastTarget(const UiElement& element) {
 void UiTree::Collect(World& world, glm::vec2 screenSize) {
   canvases_.clear();
   elements_.clear();
-  for (const auto& object : world.objects()) {
-    if (object->destroyed() || !object->activeInHierarchy()) continue;
-    Canvas* canvas = object->GetComponent<Canvas>();
-    if (canvas && canvas->isActiveAndEnabled() && IsRootCanvas(*object)) canvases_.push_back(canvas);
+  for (Canvas* canvas : Canvas::enabled().items()) {
+    const GameObject& object = *canvas->gameObject();
+    if (&object.world() != &world || object.destroyed() || !canvas->isActiveAndEnabled()) continue;
+    if (IsRootCanvas(object)) canvases_.push_back(canvas);
   }
   SortBySortOrder(canvases_);
   for (Canvas* canvas : canvases_) {

@@ -75,6 +75,30 @@ TEST(UiRaycast, FindsTheTopmostTargetUnderThePoint) {
   }
 }
 
+// Canvases are found from the list of enabled ones, not by searching the world; the list's
+// order changes as canvases come and go, the drawing order must not.
+TEST(UiRaycast, CanvasesOfOneSortOrderStackInTheOrderTheyWereMadeAndOnlyTheirWorldsCount) {
+  World world;
+  const RectSetup whole = At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+  GameObject* first = MakeCanvas(world, {720, 1280}, 0.0f, 0, "First");
+  MakeImage(world, first, "under", whole);
+  GameObject* second = MakeCanvas(world, {720, 1280}, 0.0f, 0, "Second");
+  MakeImage(world, second, "over", whole);
+  first->GetComponent<Canvas>()->SetEnabled(false);
+  first->GetComponent<Canvas>()->SetEnabled(true);
+  World elsewhere;
+  MakeImage(elsewhere, MakeCanvas(elsewhere, {720, 1280}, 0.0f, 5, "Elsewhere"), "other world", whole);
+  UiTree tree;
+  tree.Collect(world, {720, 1280});
+  const UiElement* hit = tree.Raycast({360, 640});
+  EXPECT_EQ(hit ? hit->object->name() : std::string(), "over");
+  EXPECT_EQ(tree.elements().size(), 2u);
+  second->GetComponent<Canvas>()->SetEnabled(false);
+  tree.Collect(world, {720, 1280});
+  hit = tree.Raycast({360, 640});
+  EXPECT_EQ(hit ? hit->object->name() : std::string(), "under");
+}
+
 TEST(UiRaycast, FollowsTheTurnOfTheRect) {
   World world;
   GameObject* canvas = MakeCanvas(world, {720, 1280});
