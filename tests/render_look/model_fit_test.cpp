@@ -1,5 +1,6 @@
 // The models sit where a player expects them: cars on their wheels inside the box their
 // contact boxes are laid out for, props standing on the road, scenery clear of the walls.
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/path/path.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "scenes/content/track_look.h"
 #include "scenes/content/car_models.h"
 #include "scenes/content/prop_models.h"
 #include "scenes/content/scenery_models.h"
@@ -102,6 +105,34 @@ TEST(SceneryFit, NoPieceStandsNearerTheRoadThanItsClearance) {
       const float toRoad = glm::length(item.position - path.GetClosestPointOnPath(item.position));
       EXPECT_GE(toRoad, edges.clear + item.radius - 0.01f) << track.name;
     }
+  }
+}
+
+TEST(TrackPartsFit, PartsHoldEveryTriangleOfTheirPieceEachInOneGroundCell) {
+  const scenes::TrackShape track = scenes::Level2Track();
+  const engine::VertexPath path(engine::BezierPath::Smooth(track.anchors), 1.0f);
+  const scenes::TrackMeshes whole = scenes::BuildTrackMeshes(path, track.style);
+  const struct {
+    const char* name;
+    const engine::Mesh& mesh;
+  } kinds[] = {{"Road", whole.road}, {"Kerbs", whole.kerbs}, {"Walls", whole.walls}, {"Ground", whole.ground},
+               {"Scenery", whole.scenery}};
+  const std::vector<scenes::TrackPiece> pieces = scenes::BuildTrackPieces(path, track.style);
+  for (const auto& kind : kinds) {
+    const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const scenes::TrackPiece& p) { return p.name == kind.name; });
+    ASSERT_NE(piece, pieces.end()) << kind.name;
+    EXPECT_GT(piece->parts.size(), 1u) << kind.name << " is not cut up";
+    std::size_t triangles = 0;
+    for (const auto& part : piece->parts) {
+      triangles += part->TriangleCount();
+      // Triangle middles of one part share a cell (the grass's cells are twice the size),
+      // so the part is no wider than its cell and a triangle's reach (a ground square's
+      // 25 units) either side.
+      const engine::Bounds bounds = part->bounds();
+      EXPECT_LE(glm::max(bounds.Size().x, bounds.Size().z), 2.0f * engine::RenderSystem::kStaticCellSize + 50.0f)
+          << kind.name;
+    }
+    EXPECT_EQ(triangles, kind.mesh.TriangleCount()) << kind.name;
   }
 }
 
