@@ -10,6 +10,11 @@
 
 namespace engine {
 
+#if defined(__EMSCRIPTEN__)
+// The browser has no SDL device; its sound leaves through the platform's AudioOutput.
+class AudioDevice {};
+#endif
+
 AudioSystem::AudioSystem(World& world) : world_(world) {
   mixer_.SetPlayListener([](std::string_view clip) {
     if (EventLog::enabled()) EventLog::Emit("sound", {{"clip", clip}});
@@ -37,6 +42,7 @@ bool AudioSystem::deviceOpen() const {
 
 void AudioSystem::EndFrame() {
   const double seconds = world_.time().unscaledDeltaTime;
+  if (output_ && output_->Pump(mixer_, seconds)) return;
 #if !defined(__EMSCRIPTEN__)
   if (deviceOpen()) return device_->Pump(seconds);
 #endif

@@ -13,6 +13,16 @@ namespace engine {
 
 class AudioDevice;
 
+// A platform's own sound output (the browser's Web Audio), topped up from the mixer once a
+// frame in place of the desktop device.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // Renders what the output needs and so advances the mixer; false when it cannot play now
+  // (not started, or paused), and the frame then passes in silence.
+  virtual bool Pump(Mixer& mixer, double frameSeconds) = 0;
+};
+
 class AudioSystem final : public WorldSystem {
  public:
   explicit AudioSystem(World& world);
@@ -25,6 +35,7 @@ class AudioSystem final : public WorldSystem {
   // the game then runs silent.
   bool OpenDevice();
   bool deviceOpen() const;
+  void SetOutput(std::unique_ptr<AudioOutput> output) { output_ = std::move(output); }
   void SetMuted(bool muted) { mixer_.SetMuted(muted); }
   bool muted() const { return mixer_.muted(); }
 
@@ -34,6 +45,7 @@ class AudioSystem final : public WorldSystem {
   World& world_;
   Mixer mixer_;
   std::unique_ptr<AudioDevice> device_;
+  std::unique_ptr<AudioOutput> output_;
   double pendingFrames_ = 0.0;  // part of a sample frame carried between silent frames
 };
 

@@ -107,7 +107,8 @@ void MeshBuilder::AddCylinder(glm::vec3 centre, glm::vec3 axis, float radius, fl
                               engine::Color side, engine::Color caps) {
   axis = glm::normalize(axis);
   const auto [u, v] = Perpendiculars(axis);
-  const auto rim = [&](int k, float end) {
+  // Copied into the lambda: the web build's clang 14 cannot capture structured bindings.
+  const auto rim = [&, u = u, v = v](int k, float end) {
     const float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
     return centre + axis * (end * halfLength) + radius * (u * std::cos(angle) + v * std::sin(angle));
   };
@@ -124,7 +125,8 @@ void MeshBuilder::AddCone(glm::vec3 base, glm::vec3 axis, float radius, float he
   axis = glm::normalize(axis);
   const auto [u, v] = Perpendiculars(axis);
   const glm::vec3 tip = base + axis * height;
-  const auto rim = [&](int k) {
+  // Copied into the lambda: the web build's clang 14 cannot capture structured bindings.
+  const auto rim = [&, u = u, v = v](int k) {
     const float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
     return base + radius * (u * std::cos(angle) + v * std::sin(angle));
   };

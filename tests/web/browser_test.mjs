@@ -1,0 +1,246 @@
+// Plays the browser build in headless Chromium as a phone user meets it: a 390 x 844 touch
+// screen at three device pixels a point. Boots to the garage, taps Play, steers with a drag,
+// looks at the race, wins it, and checks that money and level survive a reload, that bad
+// saved values read as defaults, that a browser without WebGL2 is told so, and that the game
+// starts offline once opened. No page may log an error on the console.
+//
+//   node browser_test.mjs [BUILD_FOLDER]   (default: build/web; Chromium from $CHROMIUM or PATH)
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+import { chromium } from "playwright-core";
+
+import { decodePng } from "./png.mjs";
+import { serve } from "./static_server.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildFolder = path.resolve(process.argv[2] || path.join(here, "../../build/web"));
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kRaceScenes = ["GuideLevel", "Level1", "Level2", "Level3"];
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const folder of (process.env.PATH || "").split(path.delimiter)) {
+    const candidate = path.join(folder, "chromium");
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error("no chromium on PATH (scripts/install-deps --web installs it), or set CHROMIUM");
+}
+
+// Console errors and uncaught exceptions of every page the test opens.
+const problems = [];
+function watch(page) {
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  return page;
+}
+
+async function waitForScene(page, names, timeout = 30000) {
+  await page.waitForFunction((wanted) => wanted.includes(globalThis.racerState?.scene), names, { timeout });
+  return page.evaluate(() => racerState.scene);
+}
+
+// A point on the canvas, as fractions from its top left, in the page's CSS pixels.
+async function canvasPoint(page, fraction) {
+  const box = await page.locator("#canvas").boundingBox();
+  return { x: box.x + fraction.x * box.width, y: box.y + fraction.y * box.height };
+}
+
+// Taps the shown button with `word` in its name, once there is one.
+async function tapButton(page, word, timeout = 30000) {
+  const handle = await page.waitForFunction((button) => racerState.buttonAt(button), word, { timeout });
+  const point = await canvasPoint(page, await handle.jsonValue());
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// One finger down, moved sideways in steps a frame or two apart, and lifted.
+async function drag(page, cdp, from, to, steps = 12) {
+  const touch = (type, point) =>
+    cdp.send("Input.dispatchTouchEvent", { type, touchPoints: point ? [{ x: point.x, y: point.y, id: 1 }] : [] });
+  await touch("touchStart", from);
+  for (let step = 1; step <= steps; ++step) {
+    await page.waitForTimeout(30);
+    await touch("touchMove", { x: from.x + ((to.x - from.x) * step) / steps, y: from.y + ((to.y - from.y) * step) / steps });
+  }
+  await page.waitForTimeout(200);
+  await touch("touchEnd");
+}
+
+function gzipSize(file) {
+  return gzipSync(fs.readFileSync(path.join(buildFolder, file)), { level: 9 }).length;
+}
+
+describe("the browser build on a phone", () => {
+  let server, browser, context, page, cdp;
+  const figures = {};
+
+  before(async () => {
+    assert.ok(fs.existsSync(path.join(buildFolder, "racer.wasm")), `no browser build in ${buildFolder}: run scripts/build-web`);
+    server = await serve(buildFolder);
+    browser = await chromium.launch({
+      executablePath: findChromium(),
+      // Software WebGL2, and none of the browser's own network traffic on a closed machine.
+      args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--no-first-run"],
+    });
+    context = await browser.newContext(kPhone);
+    page = watch(await context.newPage());
+    cdp = await context.newCDPSession(page);
+  });
+
+  after(async () => {
+    await browser?.close();
+    server?.close();
+    figures.wasmGzipBytes = gzipSize("racer.wasm");
+    figures.jsGzipBytes = gzipSize("racer.js");
+    figures.dataGzipBytes = gzipSize("racer.data");
+    fs.writeFileSync(path.join(buildFolder, "browser-report.json"), JSON.stringify(figures, null, 2) + "\n");
+    console.log("browser figures:", JSON.stringify(figures));
+  });
+
+  test("boots to the garage, filling the screen in device pixels", async () => {
+    // A fixed seed: the rivals take the same lanes every run.
+    await page.goto(server.url + "?seed=7");
+    assert.equal(await waitForScene(page, ["Garage"]), "Garage");
+    assert.equal(await page.locator("#status").isHidden(), true, "the loading indicator is gone");
+    const canvas = await page.evaluate(() => {
+      const element = document.getElementById("canvas");
+      return { width: element.width, height: element.height, css: element.getBoundingClientRect().toJSON() };
+    });
+    assert.deepEqual([canvas.css.width, canvas.css.height], [390, 844]);
+    assert.deepEqual([canvas.width, canvas.height], [1170, 2532]);
+    const timings = await page.evaluate(() => racerState.timings);
+    figures.firstFrameMs = Math.round(timings.firstFrameMs);
+    figures.firstGarageFrameMs = Math.round(timings.sceneShownMs.Garage);
+    const fresh = await page.evaluate(() => ({ money: racerState.money, level: racerState.level }));
+    assert.deepEqual(fresh, { money: 0, level: 1 });
+  });
+
+  test("a touch on the race button starts a race", async () => {
+    await tapButton(page, "play");
+    assert.ok(kRaceScenes.includes(await waitForScene(page, kRaceScenes)));
+  });
+
+  test("a sideways drag steers the car", async () => {
+    await page.waitForFunction(() => racerState.racing, null, { timeout: 60000 });
+    const start = await page.evaluate(() => racerState.playerX);
+    assert.ok(Number.isFinite(start), "the player's car is on the road");
+    // Steering follows each frame's finger movement briskly: short drags keep the car in its
+    // lane, clear of the rivals beside it at the start.
+    await drag(page, cdp, await canvasPoint(page, { x: 0.45, y: 0.7 }), await canvasPoint(page, { x: 0.48, y: 0.7 }), 3);
+    const right = await page.evaluate(() => racerState.playerX);
+    await drag(page, cdp, await canvasPoint(page, { x: 0.48, y: 0.7 }), await canvasPoint(page, { x: 0.42, y: 0.7 }), 6);
+    const left = await page.evaluate(() => racerState.playerX);
+    figures.steering = { start, right, left };
+    assert.ok(right > start + 0.3, `dragging right moves the car right (${start} -> ${right})`);
+    assert.ok(left < right - 0.3, `dragging left moves it back (${right} -> ${left})`);
+  });
+
+  test("the screen shows the race", async () => {
+    const shot = decodePng(await page.screenshot());
+    const colours = new Set();
+    let road = 0, sampled = 0;
+    for (let y = Math.floor(shot.height * 0.4); y < shot.height * 0.95; y += 4)
+      for (let x = Math.floor(shot.width * 0.05); x < shot.width * 0.95; x += 4) {
+        const at = (y * shot.width + x) * 4;
+        const [r, g, b] = shot.rgba.subarray(at, at + 3);
+        colours.add(((r >> 4) << 8) | ((g >> 4) << 4) | (b >> 4));
+        if (Math.abs(r - g) < 20 && Math.abs(g - b) < 25 && r > 50 && r < 210) ++road;
+        ++sampled;
+      }
+    assert.ok(colours.size > 40, `a scene, not a flat screen (${colours.size} colours)`);
+    assert.ok(road / sampled > 0.2, `grey road fills part of the view (${(100 * road / sampled).toFixed(0)}%)`);
+  });
+
+  test("the race ends in a panel whose exit button opens the garage again", async () => {
+    // The game's own frames, run without drawing, time a race frame's logic and bring the
+    // finish nearer than real time would.
+    figures.raceLogicMsPerFrame = await page.evaluate(() => racerState.measureLogic(600));
+    assert.ok(figures.raceLogicMsPerFrame > 0);
+    await page.waitForFunction(() => racerState.measureLogic(60) >= 0 && racerState.buttonAt("exit"), null,
+                               { timeout: 120000, polling: 50 });
+    await tapButton(page, "exit");
+    assert.equal(await waitForScene(page, ["Garage"]), "Garage");
+  });
+
+  test("the built-in driver finishes a race and is paid", async () => {
+    await page.goto(server.url + "?seed=7&autoplay");
+    await waitForScene(page, ["Garage"]);
+    await page.waitForFunction(() => racerState.measureLogic(60) >= 0 && racerState.money > 0, null,
+                               { timeout: 120000, polling: 50 });
+    figures.afterRace = await page.evaluate(() => ({ money: racerState.money, level: racerState.level, guideWon: racerState.guideWon }));
+    await page.goto(server.url + "?seed=7");
+    assert.equal(await waitForScene(page, ["Garage"]), "Garage");
+  });
+
+  test("money and level survive a reload", async () => {
+    const before = await page.evaluate(() => ({ money: racerState.money, level: racerState.level, guideWon: racerState.guideWon }));
+    await page.reload();
+    await waitForScene(page, ["Garage"]);
+    const after = await page.evaluate(() => ({ money: racerState.money, level: racerState.level, guideWon: racerState.guideWon }));
+    assert.deepEqual(after, before);
+    figures.reloadGarageFrameMs = Math.round(await page.evaluate(() => racerState.timings.sceneShownMs.Garage));
+  });
+
+  test("saves of another kind or malformed read as defaults and are left as they were", async () => {
+    const bad = { Money: "banana", GameLevel: "string:2", GuideLevel: "int:1x" };
+    await page.evaluate((values) => Object.entries(values).forEach(([key, text]) => localStorage.setItem(key, text)), bad);
+    await page.reload();
+    await waitForScene(page, ["Garage"]);
+    const read = await page.evaluate(() => ({ money: racerState.money, level: racerState.level, guideWon: racerState.guideWon }));
+    assert.deepEqual(read, { money: 0, level: 1, guideWon: false });
+    const kept = await page.evaluate((keys) => keys.map((key) => localStorage.getItem(key)), Object.keys(bad));
+    assert.deepEqual(kept, Object.values(bad));
+  });
+
+  test("a hidden page pauses the game until it is shown again", async () => {
+    const setHidden = (hidden) => page.evaluate((value) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    const hiddenAt = await page.evaluate(() => racerState.frame);
+    await page.waitForTimeout(500);
+    assert.equal(await page.evaluate(() => racerState.frame), hiddenAt, "no frames run while hidden");
+    await setHidden(false);
+    await page.waitForFunction((frame) => racerState.frame > frame + 2, hiddenAt, { timeout: 10000 });
+  });
+
+  test("once opened, the game starts with no connection", async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();  // the page is now under the service worker's control
+    await waitForScene(page, ["Garage"]);
+    await context.setOffline(true);
+    try {
+      await page.reload();
+      assert.equal(await waitForScene(page, ["Garage"]), "Garage");
+    } finally {
+      await context.setOffline(false);
+    }
+  });
+
+  test("a browser without WebGL2 is told so", async () => {
+    const plain = watch(await context.newPage());
+    await plain.addInitScript(() => {
+      const original = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : original.call(this, kind, ...rest);
+      };
+    });
+    await plain.goto(server.url);
+    await plain.waitForFunction(() => document.getElementById("status").classList.contains("failed"));
+    assert.match(await plain.locator("#status-text").textContent(), /WebGL2/);
+    assert.equal(await plain.locator("#status").isVisible(), true);
+    await plain.close();
+  });
+
+  test("no page logged an error", () => {
+    assert.deepEqual(problems, []);
+  });
+});
