@@ -1,5 +1,5 @@
 // Whole race frames through the real race scenes: "Level1" with the player and its five
-// rivals once the race runs, the same kit with 5, 50 and 200 rivals on a long track, and
+// rivals once the race runs, the same kit with 5, 50, 100 and 200 rivals on a long track, and
 // loading a race scene. Frames run the standard systems (input, interface events, physics,
 // tweens) and the timers; nothing is drawn. Each case reports heap allocations per iteration.
 #include <benchmark/benchmark.h>
@@ -42,7 +42,10 @@ std::vector<engine::Vector3> LongOval() {
   return points;
 }
 
-// The race kit on the long oval with `rivals` AI cars two abreast behind the player.
+// The race kit on the long oval with `rivals` AI cars two abreast behind the player. Every
+// car keeps the player's pace, so the grid stays spread along the track: with the usual
+// pace control two hundred cars would close up round the player into one heap, every
+// contact box touching every other, which measures the heap rather than the cars.
 void BuildLongRace(int rivals) {
   scenes::RaceLayout race;
   race.track = scenes::Level1Track();
@@ -50,8 +53,9 @@ void BuildLongRace(int rivals) {
   race.track.anchors = LongOval();
   race.laps = 3;
   race.player = {-4.0f, 0.0f, 20.0f};
+  race.fasterSpeed = race.slowerSpeed = 20.0f;
   for (int k = 0; k < rivals; ++k)
-    race.rivals.push_back({-8.0f - 5.0f * static_cast<float>(k / 2), k % 2 == 0 ? -3.0f : 3.0f, 18.0f + 0.02f * k});
+    race.rivals.push_back({-8.0f - 5.0f * static_cast<float>(k / 2), k % 2 == 0 ? -3.0f : 3.0f, 20.0f});
   scenes::BuildRaceScene(race);
 }
 
@@ -106,7 +110,7 @@ void BM_LongRaceFrame(benchmark::State& state) {
   CountAllocations(state, before);
   state.SetComplexityN(rivals);
 }
-BENCHMARK(BM_LongRaceFrame)->Arg(5)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LongRaceFrame)->Arg(5)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 // Building "Level1" and its first frame, with the store already running (as after the garage).
 void BM_LoadLevel1(benchmark::State& state) {
