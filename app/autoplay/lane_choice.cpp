@@ -15,6 +15,8 @@ constexpr float kEdgeCost = 4.0f;       // per unit inside the edge zone
 constexpr float kShoveRoom = 3.0f;      // a shove moves a car up to 2.5 units sideways
 constexpr float kBlockedCost = 6.0f;    // a car ahead in the lane, at point-blank range
 constexpr float kCuttingCost = 8.0f;    // sweeping across a car beside: both get shoved
+constexpr float kObstacleCost = 7.0f;   // an obstacle ahead in the lane: the car would vanish a while
+constexpr float kCarHalfWidth = 1.0f;   // with a little room, what the car needs beside an obstacle
 constexpr float kGapCost = 30.0f;       // the road breaks off just ahead: the car would fall
 constexpr float kGapClearance = 0.75f;  // lateral distance from a gap that is still safe
 
@@ -26,6 +28,10 @@ float Cost(float candidate, const RaceView& view, float middle) {
   const float high = std::max(candidate, view.lateral) + kPassingGap;
   for (const RoadGap& gap : view.gaps)
     if (std::abs(candidate - gap.lateral) < kGapClearance) cost += kGapCost;
+  for (const Obstacle& obstacle : view.obstacles)
+    if (obstacle.ahead > 0.0f && obstacle.ahead < kLookAhead &&
+        std::abs(candidate - obstacle.lateral) < obstacle.halfWidth + kCarHalfWidth)
+      cost += kObstacleCost * (1.0f - obstacle.ahead / kLookAhead);
   for (const CarNearby& car : view.cars) {
     if (std::abs(car.ahead) < kBesideReach && car.lateral > low && car.lateral < high &&
         std::abs(car.lateral - view.lateral) >= kPassingGap * 0.5f)

@@ -16,6 +16,7 @@ constexpr float kProbeReach = 25.0f;   // no road is wider than this either side
 constexpr float kProbeHeight = 3.0f;   // rays start this far above the car's carrier
 constexpr float kProbeLength = 8.0f;
 constexpr int kMissesAtEdge = 2;       // the road is built in pieces; one miss may be a seam
+constexpr float kObstacleReach = 25.0f;  // how far around the car obstacles are looked for
 constexpr float kGapReach = 3.0f;      // how far across the road, either side, gaps ahead are looked for
 constexpr float kGapProbesAhead[] = {2.5f, 3.0f};  // units ahead: about eight frames at racing speed
 
@@ -56,6 +57,16 @@ void FindGaps(const engine::Transform& frame, RaceView& view, glm::vec3 carrier,
   }
 }
 
+void FindObstacles(const engine::Transform& frame, RaceView& view) {
+  std::vector<engine::Collider*> near;
+  engine::Physics::OverlapSphere(frame.position(), kObstacleReach, near, engine::LayerMask::GetMask({"Obstacle"}));
+  for (const engine::Collider* collider : near) {
+    const glm::vec3 local = frame.InverseTransformPoint(collider->transform().position());
+    const auto* box = dynamic_cast<const engine::BoxCollider*>(collider);
+    view.obstacles.push_back({local.z, local.x, box ? 0.5f * box->size.x : 0.5f});
+  }
+}
+
 // The signed distance from `from` to `to` along a closed track of this length, the short way.
 float AlongTrack(float from, float to, float lap) {
   const float gap = to - from;
@@ -86,6 +97,7 @@ std::optional<RaceView> SeeRace(engine::World& world) {
   view.roadRight = EdgeFrom(*frame, carrier->localPosition(), 1.0f, ground);
   view.distance = follower->distanceTravelled_clone;
   FindGaps(*frame, view, carrier->localPosition(), ground);
+  FindObstacles(*frame, view);
 
   // AI cars measure their offset on the track's own frame; the player's carrier may be
   // turned round on it (a reverse race), which flips the sign.

@@ -15,6 +15,12 @@ struct CarNearby {
   float lateral = 0.0f;  // offset across the road, as the player's lateral carrier measures it
 };
 
+struct Obstacle {
+  float ahead = 0.0f;      // units in front of the player's car, straight ahead
+  float lateral = 0.0f;    // offset across the road of its middle
+  float halfWidth = 0.5f;  // half its size across the road
+};
+
 struct RoadGap {
   float lateral = 0.0f;   // offset across the road
   float distance = 0.0f;  // where along the track, as the player's `distance` counts
@@ -27,12 +33,14 @@ struct RaceView {
   float roadRight = 0.0f;         // offset of the road's right edge at the car (> lateral)
   float pixelsPerStep = 1.0f;     // the controller's drag divisor, lingMingDuType2
   std::vector<CarNearby> cars;    // the AI cars
+  std::vector<Obstacle> obstacles;  // things on the road that hide a car that hits them
   float distance = 0.0f;          // how far the player's car has come along the track
   std::vector<RoadGap> gaps;      // breaks in the road just ahead, within reach across it
 };
 
 // Looks at the race scene: the player's car "Game_Part/Player" with its controller and
-// track follower, the AI cars on the same track, and the road under the car. Empty when no
+// track follower, the AI cars on the same track, the obstacles near it ("Obstacle" layer)
+// and the road under the car ("Ground" layer). Empty when no
 // race is loaded.
 std::optional<RaceView> SeeRace(engine::World& world);
 

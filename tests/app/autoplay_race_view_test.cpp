@@ -15,11 +15,13 @@ namespace autoplay {
 namespace {
 
 constexpr int kGround = 10;
+constexpr int kObstacle = 11;
 
 class RaceViewTest : public ::testing::Test {
  protected:
   RaceViewTest() {
     engine::Layers::SetName(kGround, "Ground");
+    engine::Layers::SetName(kObstacle, "Obstacle");
     engine::InstallStandardSystems(world);
     engine::GameObject* part = world.CreateGameObject("Game_Part");
     engine::GameObject* root = world.CreateGameObject("Player", &part->transform());
@@ -38,6 +40,14 @@ class RaceViewTest : public ::testing::Test {
     piece->SetLayer(kGround);
     piece->transform().SetLocalPosition({0.5f * (left + right), -0.25f, 0.5f * (from + to)});
     piece->AddComponent<engine::BoxCollider>()->size = {right - left, 0.5f, to - from};
+  }
+  void Cone(float distance, float lateral) {
+    engine::GameObject* cone = world.CreateGameObject("Cone");
+    cone->SetLayer(kObstacle);
+    cone->transform().SetLocalPosition({lateral, 0.5f, distance});
+    auto* box = cone->AddComponent<engine::BoxCollider>();
+    box->size = {0.8f, 1.0f, 0.8f};
+    box->isTrigger = true;
   }
   void Rival(float distance, float lateral) {
     engine::GameObject* root = world.CreateGameObject("Car");
@@ -60,6 +70,7 @@ TEST_F(RaceViewTest, SeesTheRoadsEdgesABreakAheadAndTheRivals) {
   Road(-5.0f, 1.0f, 2.0f, 2.7f);  // the right-hand part of this stretch is missing
   Road(-5.0f, 5.0f, 2.7f, 30.0f);
   Rival(6.0f, -2.0f);
+  Cone(12.0f, 3.0f);
   player->is_GameStart = true;
   world.Frame(1.0f / 60.0f);
 
@@ -77,6 +88,10 @@ TEST_F(RaceViewTest, SeesTheRoadsEdgesABreakAheadAndTheRivals) {
   ASSERT_EQ(view->cars.size(), 1u);
   EXPECT_FLOAT_EQ(view->cars[0].ahead, 6.0f);
   EXPECT_FLOAT_EQ(view->cars[0].lateral, -2.0f);
+  ASSERT_EQ(view->obstacles.size(), 1u);
+  EXPECT_FLOAT_EQ(view->obstacles[0].ahead, 12.0f);
+  EXPECT_FLOAT_EQ(view->obstacles[0].lateral, 3.0f);
+  EXPECT_FLOAT_EQ(view->obstacles[0].halfWidth, 0.4f);
 }
 
 TEST_F(RaceViewTest, NoRaceWithoutThePlayersCarAndNoSteeringBeforeTheStart) {

@@ -65,6 +65,14 @@ TEST(LaneChoice, SteersRoundAGapInTheRoadAhead) {
   EXPECT_LE(std::abs(target), 2.0f) << "no further than the gap needs";
 }
 
+TEST(LaneChoice, GoesRoundAConeAheadInTheLane) {
+  RaceView view = Road(0.0f);
+  view.obstacles = {{8.0f, 0.0f, 0.4f}};
+  EXPECT_GE(std::abs(ChooseLateral(view)), 1.4f);
+  view.obstacles = {{8.0f, 4.0f, 0.4f}};
+  EXPECT_NEAR(ChooseLateral(view), 0.0f, 0.2f) << "one in another lane does not matter";
+}
+
 TEST(LaneChoice, DoesNotCutAcrossACarBesideToPassOne) {
   // Blocked ahead, and a car level with it on the right: the only way round is left.
   const RaceView view = Road(0.0f, {{12.0f, 0.0f}, {0.5f, 3.0f}});
