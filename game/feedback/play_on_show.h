@@ -1,13 +1,19 @@
-// Plays one effect each time its object is shown: a countdown picture appearing, a coin's
-// sparkle, a blast. Scenes put it on objects that the game switches on at the moment.
+// Plays one effect each time the game shows its object: a countdown picture appearing, a
+// coin's sparkle, a blast. Being there when the scene is made is not a showing.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/audio/clip.h"
 #include "engine/core/component.h"
 
 class PlayOnShow final : public engine::Behaviour<PlayOnShow> {
  public:
+  void Awake() override;
   void OnEnable() override;
 
   engine::ClipPointer clip;  // the effect; unset plays nothing
+
+ private:
+  int64_t madeInFrame = -1;
 };

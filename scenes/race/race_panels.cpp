@@ -8,6 +8,8 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "game/feedback/play_on_show.h"
+#include "scenes/content/sounds.h"
 #include "scenes/race/race_art.h"
 
 namespace scenes {
@@ -72,6 +74,7 @@ StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, 
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* number = Element("Number" + std::to_string(i + 1), panel, kCentre, {0.0f, 80.0f}, {256.0f, 256.0f});
     Picture(number, Art().countdown[static_cast<size_t>(i)]);
+    number->AddComponent<PlayOnShow>()->clip = Sounds().countdown;
     start->number.emplace_back(number);
   }
   engine::GameObject* hint = Element("WaitTips", panel, kCentre, {0.0f, -260.0f}, {560.0f, 60.0f});

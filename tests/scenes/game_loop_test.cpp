@@ -120,7 +120,7 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
     game.TapButton("Canvas/PlayButton");
     EXPECT_TRUE(BuiltWith(game, "Car2")) << "the race is built with the bought car";
 
-    for (const char* clip : {"garage_music", "race_music", "click", "go", "win", "praise_win"})
+    for (const char* clip : {"garage_music", "race_music", "click", "countdown", "go", "win", "praise_win"})
       EXPECT_TRUE(log.Has("sound", "clip", clip)) << clip;
   }
 

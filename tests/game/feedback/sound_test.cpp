@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "game/feedback/music_controller.h"
+#include "game/feedback/play_on_show.h"
 #include "game/feedback/praise_controller.h"
 #include "game/feedback/sound_controller.h"
 #include "game/feedback/sound_cues.h"
@@ -205,6 +206,20 @@ TEST_F(SoundTest, CuesPlayTheMomentsOfTheGameHeardOnTheBus) {
     world.Frame(kFrame);
     EXPECT_EQ(SoundsLogged(), std::vector<std::string>{"\"clip\":\"" + std::string(tune) + "\"}"});
   }
+}
+
+TEST_F(SoundTest, AShownObjectPlaysItsEffectEachTimeButNotWhenTheSceneIsMade) {
+  Build();
+  engine::GameObject* number = world.CreateGameObject("Number1");
+  number->AddComponent<PlayOnShow>()->clip = Beep("countdown");
+  world.Frame(kFrame);
+  number->SetActive(false);
+  EXPECT_TRUE(SoundsLogged().empty());
+  for (int shown = 0; shown < 2; ++shown) {
+    number->SetActive(true);
+    number->SetActive(false);
+  }
+  EXPECT_EQ(SoundsLogged(), (std::vector<std::string>(2, "\"clip\":\"countdown\"}")));
 }
 
 }  // namespace
