@@ -9,6 +9,7 @@
 #include "scenes/content/picture.h"
 #include "scenes/content/portraits.h"
 #include "scenes/content/textures.h"
+#include "scenes/content/track_look.h"
 
 namespace scenes {
 namespace {
@@ -26,10 +27,7 @@ const std::vector<Data::Picture>& RivalFaces() {
 const std::vector<Data::Picture>& RoadTextures() {
   static const std::vector<Data::Picture> roads = [] {
     std::vector<Data::Picture> made;
-    engine::TextureOptions options;
-    options.mipmaps = true;
-    for (RoadStyle style : {RoadStyle::Grey, RoadStyle::Dark, RoadStyle::Red})
-      made.push_back(MakeTexture(RoadImage(style), options));
+    for (RoadStyle style : {RoadStyle::Grey, RoadStyle::Dark, RoadStyle::Red}) made.push_back(RoadTexture(style));
     return made;
   }();
   return roads;

@@ -9,11 +9,11 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
 #include "game/progression/data.h"
 #include "game/race/destination_info.h"
-#include "scenes/content/mesh_builder.h"
-#include "scenes/content/picture.h"
+#include "scenes/content/track_look.h"
+#include "scenes/content/track_mesh.h"
 #include "scenes/game_layers.h"
 
 namespace scenes {
@@ -29,67 +29,13 @@ constexpr float kPieceOverlap = 0.15f;  // neighbouring boxes overlap at least t
 constexpr float kRoadThickness = 0.2f;
 constexpr float kWallThickness = 0.5f;
 constexpr float kFinishDepth = 2.0f;     // deep enough that no car crosses it between two physics steps
-constexpr float kWallHeight = 0.9f;
-constexpr float kGroundHeight = -0.05f;  // the grass lies just below the road
 
-// Distances from the centre line: a kerb's width of run-off, then the wall.
-struct Edges {
-  float road;       // half the road width
-  float wallInner;  // the wall's face towards the road
-  float wallOuter;  // the wall's back
-};
-Edges EdgesFor(float roadWidth) { return {0.5f * roadWidth, 0.5f * roadWidth + 1.5f, 0.5f * roadWidth + 2.0f}; }
-
-// What a track's look is made of; built once a run per track, as the shapes never change.
-struct TrackLook {
-  std::shared_ptr<engine::Mesh> road;
-  std::shared_ptr<engine::Mesh> walls;
-  std::shared_ptr<engine::Mesh> ground;
-  std::shared_ptr<engine::Material> wall;
-  std::shared_ptr<engine::Material> grass;
-};
-
-// A strip along the whole loop between two sideways offsets, u across and v along.
-void AddStrip(MeshBuilder& builder, const engine::VertexPath& path, float from, float to, float height) {
-  const int pieces = static_cast<int>(std::ceil(path.length() / 2.0f));
-  for (int i = 0; i < pieces; ++i) {
-    const float d0 = path.length() * static_cast<float>(i) / static_cast<float>(pieces);
-    const float d1 = path.length() * static_cast<float>(i + 1) / static_cast<float>(pieces);
-    const engine::PathFrame a = path.GetFrameAtDistance(d0), b = path.GetFrameAtDistance(d1);
-    const float v0 = d0 / kRoadTextureLength, v1 = d1 / kRoadTextureLength;
-    builder.AddQuad({a.Offset(from, height), b.Offset(from, height), b.Offset(to, height), a.Offset(to, height)},
-                    {glm::vec2(0, v0), glm::vec2(0, v1), glm::vec2(1, v1), glm::vec2(1, v0)}, a.up,
-                    engine::Color::white);
-  }
-}
-
-std::shared_ptr<engine::Mesh> Built(MeshBuilder& builder) { return std::make_shared<engine::Mesh>(builder.Build()); }
-
-TrackLook MakeLook(const engine::VertexPath& path, const TrackStyle& style) {
-  const Edges edges = EdgesFor(style.roadWidth);
-  TrackLook look;
-  MeshBuilder road("road");
-  AddStrip(road, path, -edges.road, edges.road, 0.0f);
-  look.road = Built(road);
-  MeshBuilder walls("walls");
-  for (const float side : {-1.0f, 1.0f}) {
-    const float inner = side * edges.wallInner, outer = side * edges.wallOuter;
-    AddStrip(walls, path, inner, outer, kWallHeight);
-  }
-  look.walls = Built(walls);
-  MeshBuilder ground("ground");
-  AddStrip(ground, path, -edges.wallOuter - 40.0f, edges.wallOuter + 40.0f, kGroundHeight);
-  look.ground = Built(ground);
-  look.wall = std::make_shared<engine::Material>(engine::ShaderKind::LitVertexColor);
-  look.grass = std::make_shared<engine::Material>(engine::ShaderKind::LitTextured);
-  look.grass->SetTexture("_MainTex", MakeTexture(GrassImage()));
-  return look;
-}
-
-const TrackLook& LookOf(const TrackShape& shape, const engine::VertexPath& path) {
-  static std::map<std::string, TrackLook> looks;
-  auto found = looks.find(shape.name);
-  if (found == looks.end()) found = looks.emplace(shape.name, MakeLook(path, shape.style)).first;
+// What a track looks like, built once a run per track: the shapes never change, and each
+// race scene only makes the objects that draw the shared meshes.
+const std::vector<TrackPiece>& PiecesOf(const TrackShape& shape, const engine::VertexPath& path) {
+  static std::map<std::string, std::vector<TrackPiece>> pieces;
+  auto found = pieces.find(shape.name);
+  if (found == pieces.end()) found = pieces.emplace(shape.name, BuildTrackPieces(path, shape.style)).first;
   return found->second;
 }
 
@@ -99,15 +45,6 @@ std::shared_ptr<engine::Material> RoadMaterial() {
   if (data && !data->roadList.empty()) return data->roadList.front();
   static const auto fallback = std::make_shared<engine::Material>(engine::ShaderKind::LitTextured);
   return fallback;
-}
-
-void Draw(engine::GameObject* object, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material,
-          engine::Color tint = engine::Color::white) {
-  auto* renderer = object->AddComponent<engine::MeshRenderer>();
-  renderer->mesh = std::move(mesh);
-  renderer->material = std::move(material);
-  renderer->color = tint.ToVector4();
-  renderer->isStatic = true;
 }
 
 // How far the line `sideways` off the centre strays from the straight chord between two
@@ -166,12 +103,6 @@ void AddColliders(engine::GameObject* holder, const engine::VertexPath& path, fl
   }
 }
 
-engine::GameObject* Child(const char* name, engine::GameObject* parent, int layer = 0) {
-  engine::GameObject* child = engine::GameObject::Create(name, &parent->transform());
-  child->SetLayer(layer);
-  return child;
-}
-
 void BuildFinishLine(const engine::VertexPath& path, float roadWidth) {
   engine::GameObject* line = engine::GameObject::Create("Destination");
   const engine::PathFrame start = path.GetFrameAtDistance(0.0f);
@@ -192,20 +123,24 @@ RaceTrack BuildRaceTrack(const TrackShape& shape) {
   auto* path = trackObject->AddComponent<engine::PathComponent>();
   path->path().SetAnchors(shape.anchors);
   const engine::VertexPath& vertices = path->vertexPath();
-  const TrackLook& look = LookOf(shape, vertices);
-  const Edges edges = EdgesFor(shape.style.roadWidth);
+  const TrackEdges edges = EdgesFor(shape.style.roadWidth);
+  engine::RenderSettings::light = TrackLight(shape.style);
 
-  engine::GameObject* road = Child("Road", trackObject, kGroundLayer);
-  Draw(road, look.road, RoadMaterial());
-  AddColliders(road, vertices, 0.0f, {shape.style.roadWidth, kRoadThickness, 0.0f}, -0.5f * kRoadThickness);
-
-  engine::GameObject* walls = Child("Walls", trackObject, kWallLayer);
-  Draw(walls, look.walls, look.wall, shape.style.wallColor);
-  for (const float side : {-1.0f, 1.0f})
-    AddColliders(walls, vertices, side * 0.5f * (edges.wallInner + edges.wallOuter),
-                 {kWallThickness, kWallHeight, 0.0f}, 0.5f * kWallHeight);
-
-  Draw(Child("Grass", trackObject), look.ground, look.grass);
+  // The road is drawn with the store's road material, which the store re-textures for every race.
+  std::vector<TrackPiece> pieces = PiecesOf(shape, vertices);
+  for (TrackPiece& piece : pieces)
+    if (piece.name == "Road") piece.material = RoadMaterial();
+  for (engine::GameObject* piece : AddTrackObjects(pieces, &trackObject->transform())) {
+    if (piece->name() == "Road") {
+      piece->SetLayer(kGroundLayer);
+      AddColliders(piece, vertices, 0.0f, {shape.style.roadWidth, kRoadThickness, 0.0f}, -0.5f * kRoadThickness);
+    } else if (piece->name() == "Walls") {
+      piece->SetLayer(kWallLayer);
+      for (const float side : {-1.0f, 1.0f})
+        AddColliders(piece, vertices, side * 0.5f * (edges.wallInner + edges.wallOuter),
+                     {kWallThickness, kWallHeight, 0.0f}, 0.5f * kWallHeight);
+    }
+  }
   BuildFinishLine(vertices, shape.style.roadWidth);
   return {path, vertices.length(), shape.style.roadWidth};
 }
