@@ -1,6 +1,7 @@
 #include "scenes/content/track_mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "scenes/content/mesh_builder.h"
@@ -66,11 +67,35 @@ engine::Mesh Walls(const engine::VertexPath& path, const TrackEdges& edges, cons
   return builder.Build();
 }
 
-// Squares of grass out to the fog's end all round the track. Fog and light are worked out
-// at the corners, and the renderer culls by pieces, so one huge quad would be fogged all
-// over and always drawn whole.
-engine::Mesh Ground(const engine::VertexPath& path) {
+// Grass beside the road: strips from under the kerbs out to kVergeWidth, then squares
+// out to the fog's end all round, a little lower so the strips cover them where both lie.
+// None lies under the road, where it would never be seen but would still be drawn; and in
+// pieces, because fog and light are worked out at the corners and the renderer culls by
+// pieces, a huge quad would be fogged all over and always drawn whole. Both kinds take their
+// texture coordinates from the world, so where strips fold over on tight bends they match.
+constexpr float kVergeWidth = 40.0f;
+constexpr float kFieldDrop = 0.05f;
+
+void AddVerges(MeshBuilder& builder, const engine::VertexPath& path, const TrackEdges& edges) {
+  const auto uv = [](glm::vec3 at) { return glm::vec2(at.x, at.z) / kGrassTextureSize; };
+  const int rings = RingCount(path);
+  for (int i = 0; i < rings; ++i) {
+    const engine::PathFrame a = path.GetFrameAtDistance(path.length() * static_cast<float>(i) / rings);
+    const engine::PathFrame b = path.GetFrameAtDistance(path.length() * static_cast<float>(i + 1) / rings);
+    for (const float side : {-1.0f, 1.0f}) {
+      const float inner = side * (edges.kerb - 0.1f), outer = side * kVergeWidth;
+      const std::array<glm::vec3, 4> corners = {a.Offset(inner, kGroundHeight), a.Offset(outer, kGroundHeight),
+                                                b.Offset(outer, kGroundHeight), b.Offset(inner, kGroundHeight)};
+      builder.AddQuad(corners, {uv(corners[0]), uv(corners[1]), uv(corners[2]), uv(corners[3])}, a.up,
+                      engine::Color::white);
+    }
+  }
+}
+
+engine::Mesh Ground(const engine::VertexPath& path, const TrackEdges& edges) {
   constexpr float kMargin = 250.0f, kCell = 25.0f;
+  // A square whose middle is this near the road lies wholly within the verges.
+  const float covered = kVergeWidth - kCell * 0.7072f;
   glm::vec2 low(1.0e9f), high(-1.0e9f);
   for (const engine::Vector3& p : path.points()) {
     low = glm::min(low, glm::vec2(p.x, p.z));
@@ -79,11 +104,15 @@ engine::Mesh Ground(const engine::VertexPath& path) {
   low -= kMargin;
   const glm::ivec2 cells(glm::ceil((high + kMargin - low) / kCell));
   MeshBuilder builder("ground");
-  const auto corner = [](glm::vec2 at) { return glm::vec3(at.x, kGroundHeight, at.y); };
+  AddVerges(builder, path, edges);
+  const auto corner = [](glm::vec2 at) { return glm::vec3(at.x, kGroundHeight - kFieldDrop, at.y); };
   const auto uv = [](glm::vec2 at) { return at / kGrassTextureSize; };
   for (int x = 0; x < cells.x; ++x) {
     for (int z = 0; z < cells.y; ++z) {
       const glm::vec2 a = low + kCell * glm::vec2(x, z), b = a + glm::vec2(0, kCell), c = a + kCell, d = a + glm::vec2(kCell, 0);
+      const glm::vec2 middle = a + kCell * 0.5f;
+      const engine::Vector3 middle3(middle.x, 0.0f, middle.y);
+      if (glm::length(middle3 - path.GetClosestPointOnPath(middle3)) < covered) continue;
       builder.AddQuad({corner(a), corner(b), corner(c), corner(d)}, {uv(a), uv(b), uv(c), uv(d)}, {0, 1, 0},
                       engine::Color::white);
     }
@@ -207,7 +236,7 @@ TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& s
   meshes.road = Road(path, edges);
   meshes.kerbs = Kerbs(path, edges);
   meshes.startLine = StartLine(path, edges);
-  meshes.ground = Ground(path);
+  meshes.ground = Ground(path, edges);
   meshes.walls = Walls(path, edges, style);
   meshes.gantry = Gantry(path, edges, style);
   MeshBuilder scenery("scenery");
