@@ -1,5 +1,6 @@
 #include "game/race/destination_info.h"
 
+#include "engine/core/event_log.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/layers.h"
 #include "game/framework/dispatcher.h"
@@ -13,6 +14,15 @@ void CountFinisher() {
   engine::GameObject* player = engine::GameObject::FindWithTag("Player");
   if (!player) return;
   if (auto* controller = player->GetComponent<Korvane::PlayerController>()) ++controller->rankingNum;
+}
+
+// A lap line in the event log, so a race can be followed from the log alone. A car is named
+// with its parent ("Game_Part/Player", "Rival3/Car"): the rivals' cars share one name.
+void LogLap(const engine::GameObject& car, int lap, bool isPlayer) {
+  if (!engine::EventLog::enabled()) return;
+  const engine::Transform* parent = car.transform().parent();
+  const std::string name = parent ? parent->gameObject()->name() + "/" + car.name() : car.name();
+  engine::EventLog::Emit("lap", {{"car", std::string_view(name)}, {"player", isPlayer}, {"lap", int64_t{lap}}});
 }
 
 }  // namespace
@@ -30,6 +40,7 @@ void DestinationInfo::OnTriggerEnter(engine::Collider* other) {
     Korvane::Dispatcher::Instance().SendMessage(Korvane::MessageType::StartSlider);
     return;
   }
+  if (follower->passTimes > 1) LogLap(*car, follower->passTimes - 1, isPlayer);
   if (follower->passTimes != Laps() + 1) return;
   follower->StopCar();
   CountFinisher();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -121,3 +122,16 @@ TEST_F(FinishLineTest, CarsOnOtherLayersAreNotCounted) {
 }
 
 }  // namespace
+
+TEST_F(FinishLineTest, EachCompletedLapIsOneLineOfTheEventLog) {
+  std::vector<std::string> lines;
+  engine::EventLog::SetSink([&lines](const std::string& line) {
+    if (line.find("\"lap\"") != std::string::npos) lines.push_back(line);
+  });
+  engine::GameObject* car = MakeCar("Player", false);
+  for (int pass = 1; pass <= 3; ++pass) Pass(car);
+  engine::EventLog::ClearSink();
+  ASSERT_EQ(lines.size(), 2u) << "the first pass only crosses the start";
+  EXPECT_NE(lines[0].find("\"car\":\"Player\",\"player\":true,\"lap\":1"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"lap\":2"), std::string::npos) << lines[1];
+}
