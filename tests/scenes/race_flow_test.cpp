@@ -8,6 +8,7 @@
 
 #include "engine/store/prefs.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/progression/game_play_part.h"
 #include "game/race/ai_car.h"
@@ -45,6 +46,24 @@ TEST(RaceFlow, LapsCountAtTheFinishLineAndTheLastOneWinsTheRace) {
   EXPECT_TRUE(player->isEnd);
   EXPECT_EQ(race.Count(MessageType::GameWin), 1);
   EXPECT_NE(engine::GameObject::Find("Canvas/WinPanel"), nullptr);
+}
+
+// Level3 runs the loop backwards: the progress bar still starts from nothing at the line
+// and fills as the player drives on.
+TEST(RaceFlow, TheReverseRacesProgressBarFillsFromTheStartLine) {
+  RaceWorld race;
+  race.OpenClearRace("Level3");
+  ASSERT_TRUE(race.RunCountdown());
+  race.HurryPlayer(60.0f);
+  ASSERT_TRUE(race.FramesUntil([&] { return race.FirstFrameSinceLoad(MessageType::StartSlider).has_value(); }, 20 * 60));
+  auto* bar = engine::GameObject::Find("Canvas/GamingPanel/Slider")->GetComponent<engine::UiSlider>();
+  race.Frames(2);
+  const float atTheLine = bar->value;
+  race.Frames(120);
+  const float later = bar->value;
+  EXPECT_LT(atTheLine, 0.05f) << "only the way from the grid to the line is behind the player";
+  EXPECT_GT(later, atTheLine + 0.02f) << "two seconds at speed fill the bar a little";
+  EXPECT_LT(later, 0.5f);
 }
 
 struct PlaceCase {
