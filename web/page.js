@@ -31,24 +31,29 @@
     },
   });
 
-  // The running game, read through the functions app/web/web_state.cpp exports.
+  // The running game, read through the functions app/web/web_state.cpp exports; until the
+  // first frame is up every reading is null.
+  const game = (read) => (page.firstFrameMs === null ? null : read());
   globalThis.racerState = {
     get ready() { return page.firstFrameMs !== null; },
-    get scene() { return page.firstFrameMs === null ? "" : Module.UTF8ToString(Module._racer_scene_name()); },
-    get frame() { return Module._racer_frame_count(); },
-    get playerX() { return Module._racer_player_x(); },
-    get racing() { return Module._racer_player_racing() !== 0; },
-    get money() { return Module._racer_money(); },
-    get level() { return Module._racer_level(); },
-    get guideWon() { return Module._racer_guide_won() !== 0; },
+    get scene() { return game(() => Module.UTF8ToString(Module._racer_scene_name())); },
+    get frame() { return game(() => Module._racer_frame_count()); },
+    get playerX() { return game(() => Module._racer_player_x()); },
+    get racing() { return game(() => Module._racer_player_racing() !== 0); },
+    get money() { return game(() => Module._racer_money()); },
+    get level() { return game(() => Module._racer_level()); },
+    get guideWon() { return game(() => Module._racer_guide_won() !== 0); },
     // Where to touch a shown button with `word` in its name ("play", "exit"), as fractions of
     // the canvas from its top left; null if none.
     buttonAt(word) {
-      const x = Module.ccall("racer_button_x", "number", ["string"], [word]);
-      const y = Module.ccall("racer_button_y", "number", ["string"], [word]);
-      return x < 0 ? null : { x, y };
+      return game(() => {
+        const x = Module.ccall("racer_button_x", "number", ["string"], [word]);
+        const y = Module.ccall("racer_button_y", "number", ["string"], [word]);
+        return x < 0 ? null : { x, y };
+      });
     },
-    measureLogic(frames) { return Module._racer_measure_logic(frames); },
+    // Runs that many frames of game logic at once, without drawing; milliseconds each took.
+    measureLogic(frames) { return game(() => Module._racer_measure_logic(frames)); },
     timings: page,
   };
 

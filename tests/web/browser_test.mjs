@@ -158,8 +158,9 @@ describe("the browser build on a phone", () => {
   });
 
   test("the race ends in a panel whose exit button opens the garage again", async () => {
-    // The game's own frames, run without drawing, time a race frame's logic and bring the
-    // finish nearer than real time would.
+    // The game's own frames, run without drawing, time a race frame's logic (once the browser
+    // has compiled the hot code fully) and bring the finish nearer than real time would.
+    await page.evaluate(() => racerState.measureLogic(300));
     figures.raceLogicMsPerFrame = await page.evaluate(() => racerState.measureLogic(600));
     assert.ok(figures.raceLogicMsPerFrame > 0);
     await page.waitForFunction(() => racerState.measureLogic(60) >= 0 && racerState.buttonAt("exit"), null,
