@@ -220,7 +220,13 @@ void Renderer::Render(const CameraData& camera, const LightData& light,
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   CollectItems(camera, items);
-  FrameState state{camera, light, ViewProjectionMatrix(camera)};
+  // Fog fades into the horizon of the sky drawn behind it, so a scene that swaps its sky
+  // (a race picks one at random) never shows a band of another colour at the horizon.
+  LightData lit = light;
+  if (camera.sky != nullptr && camera.sky->HasProperty("_HorizonColor")) {
+    lit.fogColor = glm::vec3(camera.sky->GetColor("_HorizonColor"));
+  }
+  FrameState state{camera, lit, ViewProjectionMatrix(camera)};
   DrawQueue(opaque_, state);
   if (camera.sky != nullptr) DrawSky(*camera.sky, state);
   if (!transparent_.empty()) {

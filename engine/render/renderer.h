@@ -25,7 +25,7 @@ struct LightData {
   float intensity = 1.0f;                  // multiplies the colour
   glm::vec3 ambient{0.3f};                 // added to every lit surface
   bool fog = false;                        // linear distance fog on lit surfaces
-  glm::vec3 fogColor{0.8f, 0.85f, 0.9f};   // colour at full fog
+  glm::vec3 fogColor{0.8f, 0.85f, 0.9f};   // colour at full fog; a sky's "_HorizonColor" overrides it
   float fogStart = 50.0f;                  // distance where fog begins
   float fogEnd = 300.0f;                   // distance where fog is complete
 };

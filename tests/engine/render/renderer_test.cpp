@@ -76,6 +76,22 @@ TEST_F(RenderTest, FogBlendsDistantSurfacesTowardsTheFogColour) {
   EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items, light), 32, 32, kBlue, 1));
 }
 
+TEST_F(RenderTest, FogFadesIntoTheHorizonOfTheSkyBehindIt) {
+  Mesh quad = MakeQuad();
+  Material lit(ShaderKind::LitVertexColor);
+  Material sky(ShaderKind::Sky);
+  sky.SetColor("_HorizonColor", {0, 1, 0, 1});
+  DrawItem items[] = {{&quad, &lit}};
+  LightData light;
+  light.fog = true;
+  light.fogColor = {0, 0, 1};
+  light.fogStart = 0.0f;
+  light.fogEnd = 1.0f;
+  CameraData camera = MakeCamera();
+  camera.sky = &sky;
+  EXPECT_TRUE(PixelNear(Draw(camera, items, light), 32, 32, kGreen, 1));
+}
+
 struct TextureCase {
   glm::vec2 scale;
   glm::vec2 offset;
