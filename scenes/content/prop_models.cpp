@@ -67,8 +67,10 @@ PropModel PropBoxModel() {
   AddCrateFace(b, middle + glm::vec3(0, half, 0), {0, 1, 0}, {0, 0, 1}, half);
   auto material = std::make_shared<engine::Material>(engine::ShaderKind::LitTextured);
   material->name = "prop box";
-  material->SetTexture("_MainTex", MakeTexture(PropBoxImage(), {engine::TextureFilter::Linear,
-                                                                engine::TextureWrap::Clamp, true}));
+  // Painted once a run: the picture is the same in every race, and painting it took half of a
+  // race scene's load.
+  static const engine::Image picture = PropBoxImage();
+  material->SetTexture("_MainTex", MakeTexture(picture, {engine::TextureFilter::Linear, engine::TextureWrap::Clamp, true}));
   return {std::make_shared<engine::Mesh>(b.Build()), material};
 }
 
