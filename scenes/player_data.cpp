@@ -8,6 +8,7 @@
 #include "scenes/car_templates.h"
 #include "scenes/content/picture.h"
 #include "scenes/content/portraits.h"
+#include "scenes/content/prop_models.h"
 #include "scenes/content/textures.h"
 #include "scenes/content/track_look.h"
 
@@ -31,15 +32,6 @@ const std::vector<Data::Picture>& RoadTextures() {
     return made;
   }();
   return roads;
-}
-
-std::shared_ptr<engine::Material> SkyMaterial(const SkyPalette& sky) {
-  auto material = std::make_shared<engine::Material>(engine::ShaderKind::Sky);
-  material->name = "sky";
-  material->SetColor("_TopColor", sky.top.ToVector4());
-  material->SetColor("_HorizonColor", sky.horizon.ToVector4());
-  material->SetColor("_BottomColor", sky.bottom.ToVector4());
-  return material;
 }
 
 // Every race scene draws its road with this one material, so the store can re-texture
@@ -66,7 +58,7 @@ engine::GameObject* BuildPlayerData() {
   data->headName = RivalNames();
   data->roadTextureList = RoadTextures();
   data->roadList = {RoadMaterial()};
-  data->skyBox = {SkyMaterial(DaySky()), SkyMaterial(SunsetSky()), SkyMaterial(TealDuskSky())};
+  data->skyBox = SkyMaterials();
   BuildPlayerCarTemplates(&HiddenHolder("CarTemplates", store)->transform());
   for (engine::GameObject* rival : BuildRivalCarTemplates(&HiddenHolder("RivalCars", store)->transform()))
     data->carList.emplace_back(rival);
