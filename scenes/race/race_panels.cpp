@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "game/feedback/dou_dong_switch.h"
 #include "game/feedback/play_on_show.h"
 #include "scenes/content/sounds.h"
 #include "scenes/race/race_art.h"
@@ -83,8 +84,20 @@ StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, 
   return start;
 }
 
+// Vibration can be switched off mid-race, as in the garage's settings: a small button in the
+// top corner beside the progress bar, clear of the finger that steers.
+void BuildVibrationSwitch(engine::GameObject* panel) {
+  engine::GameObject* button = Element("VibrationButton", panel, {1.0f, 1.0f}, {-52.0f, -70.0f}, {88.0f, 56.0f});
+  button->AddComponent<engine::UiImage>()->texture = Art().button.get();
+  auto* toggle = button->AddComponent<DouDongSwitch>();
+  toggle->onMark = Label(Layer("On", button), "Vib\nOn", 20.0f)->gameObject();
+  toggle->offMark = Label(Layer("Off", button), "Vib\nOff", 20.0f)->gameObject();
+  button->AddComponent<engine::UiButton>()->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
+}
+
 engine::Transform* BuildGamingPanel(engine::GameObject* canvas) {
   engine::GameObject* panel = Layer("GamingPanel", canvas);
+  BuildVibrationSwitch(panel);
   engine::GameObject* bar = Element("Slider", panel, kTop, {0.0f, -70.0f}, {520.0f, 36.0f});
   auto* groove = bar->AddComponent<engine::UiImage>();
   groove->texture = Art().progressTrack.get();

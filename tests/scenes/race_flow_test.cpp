@@ -169,5 +169,15 @@ TEST(RaceFlow, TheWinPanelsButtonsRestartOrGoOnToTheGarage) {
   EXPECT_EQ(race.activeScene(), "Garage");
 }
 
+TEST(RaceFlow, TheVibrationSwitchInTheRaceStoresTheChoice) {
+  RaceWorld race;
+  race.Open("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  race.TapButton("Canvas/GamingPanel/VibrationButton");
+  EXPECT_EQ(engine::Prefs::GetInt("DoudongState", -1), 1) << "vibration off";
+  race.TapButton("Canvas/GamingPanel/VibrationButton");
+  EXPECT_EQ(engine::Prefs::GetInt("DoudongState", -1), 0) << "and on again";
+}
+
 }  // namespace
 }  // namespace scenes::testing
