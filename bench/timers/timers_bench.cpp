@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/timers/time_mgr.h"
-#include "tests/game/timers/counting_new.h"
+#include "tests/support/counting_new.h"
 
 namespace {
 

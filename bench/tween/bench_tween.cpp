@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween_system.h"
-#include "tests/engine/tween/counting_allocator.h"
+#include "tests/support/counting_new.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ void UpdateRunningTweens(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
     // Counted around the update only: the benchmark's own bookkeeping may allocate.
-    const size_t before = engine::testing::AllocationCount();
+    const size_t before = AllocationCount();
     tweens->Update(1.0f / 60, 1.0f / 60);
-    allocations += engine::testing::AllocationCount() - before;
+    allocations += AllocationCount() - before;
     ++frames;
   }
   state.counters["tweens"] = static_cast<double>(tweens->TotalPlaying());
@@ -54,10 +54,10 @@ void StartAndFinishTweens(benchmark::State& state) {
   size_t allocations = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    const size_t before = engine::testing::AllocationCount();
+    const size_t before = AllocationCount();
     for (int i = 0; i < 100; ++i) tweens->LocalMoveX(body, 2.0f, 0.05f).OnComplete([body] { body->SetLocalScale(glm::vec3(1)); });
     tweens->Update(0.1f, 0.1f);
-    allocations += engine::testing::AllocationCount() - before;
+    allocations += AllocationCount() - before;
     ++frames;
   }
   state.counters["allocations_per_frame"] =

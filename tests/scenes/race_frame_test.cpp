@@ -2,7 +2,7 @@
 // road may, once per pick-up; the steady race may not.)
 #include <gtest/gtest.h>
 
-#include "tests/game/timers/counting_new.h"
+#include "tests/support/counting_new.h"
 #include "tests/scenes/race_world.h"
 
 namespace scenes::testing {

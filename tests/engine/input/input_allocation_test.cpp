@@ -1,24 +1,9 @@
 // A running race must not allocate each frame: input, fed every frame, is checked here by
 // counting every operator new of this test program while frames run.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/counting_new.h"
 
 namespace engine {
 namespace {
@@ -37,9 +22,9 @@ void PlayOneFrame(Input& input, int frame) {
 TEST(InputAllocation, SteadyFramesDoNotAllocate) {
   Input input;
   for (int frame = 0; frame < 8; ++frame) PlayOneFrame(input, frame);
-  const long before = allocations.load();
+  const std::size_t before = AllocationCount();
   for (int frame = 8; frame < 2000; ++frame) PlayOneFrame(input, frame);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 }  // namespace

@@ -4,23 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/counting_new.h"
 
 namespace engine {
 namespace {
@@ -66,9 +53,9 @@ TEST(PhysicsAllocation, SteadyStepsAndQueriesDoNotAllocate) {
   };
   for (int frame = 0; frame < 2 * kLap; ++frame) step(frame);
   ASSERT_FALSE(world.Events().empty()) << "the triggers should be crossing each other";
-  const long before = allocations.load();
+  const std::size_t before = AllocationCount();
   for (int frame = 2 * kLap; frame < 3 * kLap; ++frame) step(frame);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 }  // namespace

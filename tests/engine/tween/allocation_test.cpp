@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/engine/tween/counting_allocator.h"
+#include "tests/support/counting_new.h"
 #include "tests/engine/tween/tween_world.h"
 
 namespace engine {
@@ -38,9 +38,9 @@ TEST_F(AllocationTest, AThousandRunningTweensAllocateNothingPerFrame) {
   StartThousandTweens();
   RunFrames(2, 1.0f / 60);
   ASSERT_EQ(tweens->TotalPlaying(), 1000u);
-  const size_t before = testing::AllocationCount();
+  const size_t before = AllocationCount();
   for (int i = 0; i < 120; ++i) world.Frame(1.0f / 60);
-  EXPECT_EQ(testing::AllocationCount() - before, 0u);
+  EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
 TEST_F(AllocationTest, EndingAndRestartingTweensReusesThePool) {
@@ -52,7 +52,7 @@ TEST_F(AllocationTest, EndingAndRestartingTweensReusesThePool) {
   tweens->LocalPath(mover, waypoints, 0.1f);
   tweens->KillAll();
   tweens->Update(1.0f / 60, 1.0f / 60);
-  const size_t before = testing::AllocationCount();
+  const size_t before = AllocationCount();
   for (int frame = 0; frame < 10; ++frame) {
     for (int i = 0; i < 100; ++i) {
       tweens->LocalMoveX(mover, 1.0f, 0.05f).OnComplete([mover] { mover->SetLocalScale(glm::vec3(1)); });
@@ -60,7 +60,7 @@ TEST_F(AllocationTest, EndingAndRestartingTweensReusesThePool) {
     }
     tweens->Update(0.1f, 0.1f);
   }
-  EXPECT_EQ(testing::AllocationCount() - before, 0u);
+  EXPECT_EQ(AllocationCount() - before, 0u);
   EXPECT_EQ(tweens->capacity(), capacity);
 }
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -11,18 +9,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_text.h"
 #include "tests/engine/ui/ui_test_support.h"
-
-namespace {
-int allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "tests/support/counting_new.h"
 
 namespace engine {
 namespace {
@@ -50,13 +37,13 @@ TEST(SteadyInterface, FramesWithAMovingFingerAllocateNothing) {
   world.Frame(1.0f / 60);
   renderer.Build(world, {1080, 2340});
 
-  allocations = 0;
+  const std::size_t before = AllocationCount();
   for (int frame = 0; frame < 10; ++frame) {
     input.PushTouchMove(1, {540.0f + frame, 30});
     world.Frame(1.0f / 60);
     renderer.Build(world, {1080, 2340});
   }
-  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(AllocationCount() - before, 0u);
   EXPECT_TRUE(events->IsPointerOverUi());
 }
 

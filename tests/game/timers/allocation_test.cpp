@@ -1,4 +1,4 @@
-#include "tests/game/timers/counting_new.h"
+#include "tests/support/counting_new.h"
 #include "tests/game/timers/timer_fixture.h"
 
 namespace {

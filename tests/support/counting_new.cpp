@@ -1,7 +1,7 @@
 // Replaces the global allocation functions with counting ones on top of malloc. Every
 // form that pairs with the replaced delete is replaced, so that a sanitizer build never
 // sees memory from one allocator handed to another.
-#include "tests/game/timers/counting_new.h"
+#include "tests/support/counting_new.h"
 
 #include <cstdlib>
 #include <new>
