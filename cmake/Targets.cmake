@@ -32,10 +32,11 @@ function(racer_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# racer_bench(NAME SOURCES ... DEPS ...): a Google Benchmark suite; never part of ctest.
+# racer_bench(NAME SOURCES ... DEPS ...): a Google Benchmark suite; never part of ctest. Each
+# counts its allocations with the tests' counter (tests/support/counting_new.h).
 function(racer_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/counting_new.cpp)
   target_compile_options(${name} PRIVATE ${RACER_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})

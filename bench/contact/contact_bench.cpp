@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "bench/support/allocation_counter.h"
+#include "tests/support/counting_new.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -101,10 +101,10 @@ void BM_Level1ContactHeavyFrame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) race.Frame();
   auto& haptics = static_cast<engine::RecordingHaptics&>(engine::Services::haptics());
   haptics.Clear();
-  const long long before = bench_support::allocations.load();
+  const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) race.Frame();
   state.counters["allocations_per_frame"] = benchmark::Counter(
-      static_cast<double>(bench_support::allocations.load() - before), benchmark::Counter::kAvgIterations);
+      static_cast<double>(static_cast<long long>(AllocationCount()) - before), benchmark::Counter::kAvgIterations);
   state.counters["haptics_felt"] = static_cast<double>(haptics.calls().size());
   state.counters["target_us"] = 25;
   state.counters["race_ended_at_frame"] = static_cast<double>(race.endedAt);

@@ -1,7 +1,7 @@
 // The cost of the frame loop itself: 1,000 objects, 100 of them with an Update hook.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/allocation_counter.h"
+#include "tests/support/counting_new.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -22,10 +22,10 @@ void BM_EmptyHeadlessFrame(benchmark::State& state) {
       object->AddComponent<Idle>();
   }
   world.Frame(1.0f / 60);
-  const long long before = bench_support::allocations.load();
+  const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) world.Frame(1.0f / 60);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(bench_support::allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(static_cast<long long>(AllocationCount()) - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EmptyHeadlessFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 // The bus on a race's hot path: one send reaching ten listeners.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/allocation_counter.h"
+#include "tests/support/counting_new.h"
 #include "game/framework/dispatcher.h"
 
 namespace {
@@ -16,11 +16,11 @@ void BM_SendToTenListeners(benchmark::State& state) {
   bus.Clear();
   Listener listeners[10];
   for (auto& l : listeners) bus.AddListener(Korvane::MessageType::GameWin, {&l, &Listener::OnMessage});
-  const long long before = bench_support::allocations.load();
+  const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) bus.SendMessage(Korvane::MessageType::GameWin);
   const double sends = static_cast<double>(state.iterations());
   state.counters["ns_per_listener"] = benchmark::Counter(sends * 10, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_send"] = static_cast<double>(bench_support::allocations.load() - before) / sends;
+  state.counters["allocs_per_send"] = static_cast<double>(static_cast<long long>(AllocationCount()) - before) / sends;
   bus.Clear();
 }
 BENCHMARK(BM_SendToTenListeners);

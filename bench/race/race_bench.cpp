@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/allocation_counter.h"
+#include "tests/support/counting_new.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/layers.h"
@@ -88,14 +88,14 @@ struct RaceWorld {
 };
 
 void CountAllocations(benchmark::State& state, long long before) {
-  state.counters["allocations"] = benchmark::Counter(static_cast<double>(bench_support::allocations.load() - before),
+  state.counters["allocations"] = benchmark::Counter(static_cast<double>(static_cast<long long>(AllocationCount()) - before),
                                                      benchmark::Counter::kAvgIterations);
 }
 
 void BM_Level1RaceFrame(benchmark::State& state) {
   RaceWorld race;
   race.RaceIn(scenes::kLevel1Scene);
-  const long long before = bench_support::allocations.load();
+  const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) race.world.Frame(kFrame);
   CountAllocations(state, before);
 }
@@ -105,7 +105,7 @@ void BM_LongRaceFrame(benchmark::State& state) {
   const int rivals = static_cast<int>(state.range(0));
   RaceWorld race(rivals);
   race.RaceIn(kLongRaceScene);
-  const long long before = bench_support::allocations.load();
+  const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) race.world.Frame(kFrame);
   CountAllocations(state, before);
   state.SetComplexityN(rivals);
@@ -116,7 +116,7 @@ BENCHMARK(BM_LongRaceFrame)->Arg(5)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark
 void BM_LoadLevel1(benchmark::State& state) {
   RaceWorld race;
   race.RaceIn(scenes::kLevel1Scene);
-  const long long before = bench_support::allocations.load();
+  const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) {
     race.world.LoadScene(scenes::kLevel1Scene);
     race.world.Frame(kFrame);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "bench/support/allocation_counter.h"
+#include "tests/support/counting_new.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -129,10 +129,10 @@ void BM_AiCarsRaceFrame(benchmark::State& state) {
     Korvane::Dispatcher::Instance().SendMessage(Korvane::MessageType::GameStart);
     // Long enough for every car to reach its speed and to switch lanes a few times.
     for (int frame = 0; frame < 1200; ++frame) scene.world.Frame(kFrame);
-    const long long before = bench_support::allocations.load();
+    const long long before = static_cast<long long>(AllocationCount());
     for (auto _ : state) scene.world.Frame(kFrame);
     state.counters["allocations_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench_support::allocations.load() - before), benchmark::Counter::kAvgIterations);
+        static_cast<double>(static_cast<long long>(AllocationCount()) - before), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(cars);
   }
   Korvane::Dispatcher::Instance().Clear();
