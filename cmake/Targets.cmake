@@ -2,12 +2,41 @@
 
 set(RACER_WARNINGS -Wall -Wextra -Wpedantic)
 
-# Standard and maths headers nearly every file reads, parsed once per target instead of once
-# per file: it takes a fifth off a clean build, which CI makes three times. The browser build
-# sees the maths headers only in the targets that use them.
+# Standard and maths headers nearly every file reads, parsed once instead of once per file: it
+# takes a fifth off a clean build, which CI makes three times. Every library shares one
+# precompiled copy and every test binary another: a copy per target came to 80 MB each, over
+# 3 GB a build, and filled the disk of a CI machine. The browser build sees the maths headers
+# only in the targets that use them.
 set(RACER_COMMON_HEADERS <algorithm> <functional> <memory> <string> <vector>)
 if(NOT EMSCRIPTEN)
   list(APPEND RACER_COMMON_HEADERS <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+endif()
+
+# The two carriers of the shared headers: compiled with the same flags as the targets that
+# reuse them, or the compiler would refuse the precompiled copy. The browser build's copies are
+# a tenth of the size and its compiler stricter about flags, so it keeps one per target.
+if(NOT EMSCRIPTEN)
+  add_library(racer_common_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/common_headers.cpp)
+  target_include_directories(racer_common_headers PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(racer_common_headers PRIVATE ${RACER_WARNINGS})
+  target_precompile_headers(racer_common_headers PRIVATE ${RACER_COMMON_HEADERS})
+endif()
+
+# racer_common_headers_for(TARGET): gives a library the shared precompiled headers.
+function(racer_common_headers_for name)
+  if(EMSCRIPTEN)
+    target_precompile_headers(${name} PRIVATE ${RACER_COMMON_HEADERS})
+  else()
+    target_precompile_headers(${name} REUSE_FROM racer_common_headers)
+  endif()
+endfunction()
+
+if(RACER_TESTS AND NOT EMSCRIPTEN)
+  add_library(racer_test_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/common_headers.cpp)
+  target_include_directories(racer_test_headers PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(racer_test_headers PRIVATE ${RACER_WARNINGS})
+  target_link_libraries(racer_test_headers PRIVATE GTest::gtest)
+  target_precompile_headers(racer_test_headers PRIVATE ${RACER_COMMON_HEADERS} <gtest/gtest.h>)
 endif()
 
 # racer_library(NAME SOURCES ... DEPS ...): one static library per engine module or game subsystem.
@@ -17,7 +46,7 @@ function(racer_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${RACER_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE ${RACER_COMMON_HEADERS})
+  racer_common_headers_for(${name})
 endfunction()
 
 # racer_test(NAME SOURCES ... DEPS ...): one GoogleTest binary per area, registered with ctest.
@@ -27,7 +56,7 @@ function(racer_test name)
   target_compile_options(${name} PRIVATE ${RACER_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_precompile_headers(${name} PRIVATE ${RACER_COMMON_HEADERS} <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM racer_test_headers)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
