@@ -14,6 +14,7 @@
 #include "engine/ui/ui_frame.h"         // UiFrame: a rect and its mapping to the screen
 #include "engine/ui/ui_image.h"         // UiImage: sprite, tint, preserve aspect, fill
 #include "engine/ui/ui_rect.h"          // UiRect: anchors, pivot, position, size
+#include "engine/ui/ui_rect_mask.h"     // UiRectMask: clips drawing below to a rect
 #include "engine/ui/ui_renderer.h"      // UiRenderer: sprites for the renderer, atlas textures
 #include "engine/ui/ui_slider.h"        // UiSlider: value 0..1 driving a fill rect
 #include "engine/ui/ui_text.h"          // UiText: text, alignment, wrapping, shadow, outline

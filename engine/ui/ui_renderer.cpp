@@ -3,9 +3,14 @@
 #include <array>
 #include <cmath>
 
+#include <glm/common.hpp>
+
+#include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_rect_mask.h"
 #include "engine/ui/ui_text.h"
 
 namespace engine {
@@ -56,12 +61,44 @@ const std::vector<SpriteItem>& UiRenderer::Build(World& world, glm::ivec2 screen
   // has settled before texture coordinates are read.
   for (const UiElement& element : tree_.elements())
     if (element.text) element.text->Layout(element.frame, element.canvas->scaleFactor());
+  CollectMasks(world);
   const float screenHeight = static_cast<float>(screenSize.y);
   for (const UiElement& element : tree_.elements()) {
+    FindClip(*element.object);
     if (element.image) AddImage(element, screenHeight);
     if (element.text) AddText(element, screenHeight);
   }
+  clipped_ = false;
   return sprites_;
+}
+
+void UiRenderer::CollectMasks(World& world) {
+  masks_.clear();
+  for (const UiRectMask* mask : UiRectMask::enabled()) {
+    const GameObject& object = *mask->gameObject();
+    if (&object.world() != &world || object.destroyed() || !mask->isActiveAndEnabled()) continue;
+    if (const UiRect* rect = object.GetComponent<UiRect>()) masks_.push_back({&object, rect->GetWorldRect()});
+  }
+}
+
+void UiRenderer::FindClip(const GameObject& object) {
+  clipped_ = false;
+  if (masks_.empty()) return;
+  for (const Transform* at = &object.transform(); at; at = at->parent()) {
+    for (const MaskRect& mask : masks_) {
+      if (mask.object != at->gameObject()) continue;
+      if (!clipped_) {
+        clip_ = mask.rect;
+        clipped_ = true;
+        continue;
+      }
+      // Nested masks: only what lies inside every one of them shows.
+      const glm::vec2 low = glm::max(glm::vec2(clip_), glm::vec2(mask.rect));
+      const glm::vec2 high = glm::min(glm::vec2(clip_) + glm::vec2(clip_.z, clip_.w),
+                                      glm::vec2(mask.rect) + glm::vec2(mask.rect.z, mask.rect.w));
+      clip_ = {low, glm::max(high - low, glm::vec2(0.0f))};
+    }
+  }
 }
 
 void UiRenderer::Draw(World& world, Renderer& renderer, glm::ivec2 screenSize) {
@@ -101,9 +138,19 @@ void UiRenderer::AddText(const UiElement& element, float screenHeight) {
 
 void UiRenderer::AddQuad(const UiFrame& frame, glm::vec2 min, glm::vec2 max, const Texture* texture,
                          glm::vec4 uvRect, glm::vec4 color, float screenHeight) {
-  const glm::vec2 size = (max - min) * frame.screenScale();
+  glm::vec2 size = (max - min) * frame.screenScale();
   if (size.x <= 0.0f || size.y <= 0.0f || color.a <= 0.0f) return;
-  const glm::vec2 centre = frame.ToScreen((min + max) * 0.5f);
+  glm::vec2 centre = frame.ToScreen((min + max) * 0.5f);
+  if (clipped_) {
+    if (std::abs(frame.screenRotation()) < 1e-4f) {
+      glm::vec4 rect{centre - 0.5f * size, size};
+      if (!ClipQuad(clip_, rect, uvRect)) return;
+      size = {rect.z, rect.w};
+      centre = glm::vec2(rect) + 0.5f * size;
+    } else if (centre.x < clip_.x || centre.y < clip_.y || centre.x > clip_.x + clip_.z || centre.y > clip_.y + clip_.w) {
+      return;  // a turned quad shows whole while its centre is inside the mask
+    }
+  }
   SpriteItem sprite;
   sprite.texture = texture;
   sprite.position = {centre.x, screenHeight - centre.y};

@@ -1,11 +1,13 @@
 // Turns the world's interface into the renderer's screen-space sprites, in draw order, and
-// keeps a texture for each glyph atlas up to date with what the atlas holds.
+// keeps a texture for each glyph atlas up to date with what the atlas holds. Elements below
+// a UiRectMask are cut to its rect.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/render/sprite_pass.h"
 #include "engine/render/texture.h"
@@ -14,6 +16,7 @@
 namespace engine {
 
 class FontAtlas;
+class GameObject;
 class Renderer;
 class World;
 
@@ -33,6 +36,13 @@ class UiRenderer {
     const FontAtlas* atlas;
     std::unique_ptr<Texture> texture;
   };
+  struct MaskRect {
+    const GameObject* object;
+    glm::vec4 rect;  // bottom-left x, y, width, height in pixels
+  };
+  void CollectMasks(World& world);
+  // Sets the clip of the element's masks, if any are above it.
+  void FindClip(const GameObject& object);
   void AddImage(const UiElement& element, float screenHeight);
   void AddText(const UiElement& element, float screenHeight);
   void AddQuad(const UiFrame& frame, glm::vec2 min, glm::vec2 max, const Texture* texture, glm::vec4 uvRect,
@@ -41,6 +51,9 @@ class UiRenderer {
   UiTree tree_;
   std::vector<SpriteItem> sprites_;
   std::vector<AtlasTextureEntry> atlasTextures_;
+  std::vector<MaskRect> masks_;  // this frame's enabled masks, reused
+  bool clipped_ = false;         // the element being added lies below a mask
+  glm::vec4 clip_{0.0f};         // the masks' common rect, as MaskRect::rect
 };
 
 }  // namespace engine

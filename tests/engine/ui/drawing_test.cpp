@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect_mask.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
@@ -145,6 +146,41 @@ TEST(UiDrawList, TextDrawsItsGlyphsFromTheAtlasTextureWithItsEffect) {
 
   text->effect = TextEffect::Outline;
   EXPECT_EQ(renderer.Build(world, {720, 1280}).size(), 27u) << "eight outline copies under each character";
+}
+
+TEST(UiDrawList, AMaskCutsWhatLiesBelowItToItsRectAndItsTextureCoordinatesAlike) {
+  World world;
+  GameObject* canvas = MakeCanvas(world, {720, 1280});
+  GameObject* window = MakeRect(world, canvas, "window", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}});
+  window->AddComponent<UiRectMask>();
+  GameObject* strip = MakeRect(world, window, "strip", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}});
+  // Pictures up the strip: the first fills the window, the second half shows, the third is out.
+  const struct {
+    float y;
+    bool shows;
+    float height, v0, v1;
+  } cases[] = {{0, true, 100, 0, 1}, {100, false, 0, 0, 0}, {50, true, 50, 0.5f, 1}, {-80, true, 20, 0, 0.2f}};
+  for (const auto& c : cases) {
+    GameObject* picture = MakeRect(world, strip, "picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, c.y}, {100, 100}});
+    picture->AddComponent<UiImage>();
+  }
+  MakeRect(world, canvas, "outside", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {100, 100}})
+      ->AddComponent<UiImage>();
+
+  UiRenderer renderer;
+  const std::vector<SpriteItem>& sprites = renderer.Build(world, {720, 1280});
+  ASSERT_EQ(sprites.size(), 4u) << "three pictures in the window and the one beside it";
+  std::size_t sprite = 0;
+  for (const auto& c : cases) {
+    if (!c.shows) continue;
+    const SpriteItem& shown = sprites[sprite++];
+    EXPECT_NEAR(shown.size.y, c.height, 1e-3f) << c.y;
+    EXPECT_NEAR(shown.uvRect.y, c.v0, 1e-5f) << c.y;
+    EXPECT_NEAR(shown.uvRect.w, c.v1, 1e-5f) << c.y;
+    EXPECT_GE(shown.position.y - 0.5f * shown.size.y, 590.0f - 1e-3f) << "inside the window's top, " << c.y;
+    EXPECT_LE(shown.position.y + 0.5f * shown.size.y, 690.0f + 1e-3f) << "inside the window's bottom, " << c.y;
+  }
+  EXPECT_EQ(sprites[3].size, glm::vec2(100, 100)) << "nothing outside the mask is cut";
 }
 
 }  // namespace

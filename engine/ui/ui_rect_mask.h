@@ -1,0 +1,33 @@
+// Clips what is drawn below an interface object to that object's own rect: a window onto a
+// strip that slides behind it, like the pick-up roller's reel. Only drawing is clipped;
+// what the pointer can reach is left to the elements' own raycast switches. The mask's
+// object needs a UiRect.
+#pragma once
+
+#include <span>
+
+#include <glm/vec4.hpp>
+
+#include "engine/core/component.h"
+#include "engine/render/enabled_list.h"
+
+namespace engine {
+
+class UiRectMask final : public Behaviour<UiRectMask> {
+ public:
+  // The enabled masks of every world, so that drawing looks for a mask only while one is up.
+  static std::span<UiRectMask* const> enabled() { return Enabled().items(); }
+  void OnEnable() override { Enabled().Add(this); }
+  void OnDisable() override { Enabled().Remove(this); }
+  int enabledSlot = -1;  // place in the list of enabled masks
+
+ private:
+  static EnabledList<UiRectMask>& Enabled();
+};
+
+// What is left of an unturned screen quad inside `clip`; rects are x, y of the bottom-left
+// corner and width, height in pixels, texture coordinates u0, v0 (top-left), u1, v1
+// (bottom-right). False when nothing is left.
+bool ClipQuad(const glm::vec4& clip, glm::vec4& rect, glm::vec4& uvRect);
+
+}  // namespace engine
