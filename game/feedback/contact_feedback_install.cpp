@@ -2,6 +2,7 @@
 
 #include "game/feedback/dou_dong_controller.h"
 #include "game/feedback/ec_camera_shake.h"
+#include "game/feedback/sound_cues.h"
 #include "game/race/contact_feedback.h"
 
 void InstallContactFeedback() {
@@ -15,5 +16,8 @@ void InstallContactFeedback() {
     ECCameraShake::shakeDuration = duration;
     ECCameraShake::shakeAmount = amount;
     ECCameraShake::shakeAll = allAxes;
+  };
+  ContactFeedback::sound = [](ContactFeedback::Sound sound) {
+    if (SoundCues* cues = SoundCues::Instance()) cues->RoadSound(sound);
   };
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/feedback/music_controller.h"
 #include "game/feedback/praise_controller.h"
@@ -32,8 +33,7 @@ void SoundCues::Listen(bool subscribe) {
   const std::pair<MessageType, Handler> handlers[] = {{MessageType::GameStart, &SoundCues::GameStart},
                                                       {MessageType::GameWin, &SoundCues::GameWin},
                                                       {MessageType::GameLose, &SoundCues::GameLose},
-                                                      {MessageType::PropGet, &SoundCues::PropGet},
-                                                      {MessageType::PropUse, &SoundCues::PropUse}};
+                                                      {MessageType::PropGet, &SoundCues::PropGet}};
   auto& bus = Korvane::Dispatcher::Instance();
   for (const auto& [type, handler] : handlers) {
     const Korvane::EventListenerDelegate listener(this, handler);
@@ -60,4 +60,23 @@ void SoundCues::GameLose(Korvane::Message&) {
 
 void SoundCues::PropGet(Korvane::Message&) { SoundController::Instance()->GetProp(); }
 
-void SoundCues::PropUse(Korvane::Message&) { SoundController::Instance()->PlayEffect(rocket); }
+void SoundCues::RoadSound(ContactFeedback::Sound sound) {
+  using Sound = ContactFeedback::Sound;
+  SoundController* effects = SoundController::Instance();
+  switch (sound) {
+    case Sound::Coin:
+      return effects->PlayEffect(coin);
+    case Sound::Bump: {
+      const float now = engine::Time::time();
+      if (now - lastBumpTime < bumpGapSeconds) return;
+      lastBumpTime = now;
+      return effects->PlayerCollision();
+    }
+    case Sound::RocketLaunch:
+      return effects->PlayEffect(rocket);
+    case Sound::RocketBlast:
+      return effects->PlayEffect(blast);
+    case Sound::KnockedFlying:
+      return effects->NpcCollision();
+  }
+}

@@ -116,6 +116,7 @@ void CarCollision::OnCarBox(engine::Collider* other, bool entering) {
     if (otherCar) otherCar->RightCrash();
     contact = true;
   }
+  if (contact && (!isAiCar || (otherCar && !otherCar->isAiCar))) ContactFeedback::Play(ContactFeedback::Sound::Bump);
   if (!entering) return;
   if (contact) PlaySpark(box);
   if (!isAiCar) ContactFeedback::FullShake();
@@ -138,6 +139,7 @@ void CarCollision::HitByRocket(engine::GameObject* rocket) {
   engine::Transform* carrier = carHorizontal.get();
   if (!carrier) return;
   ContactFeedback::Heavy();
+  ContactFeedback::Play(ContactFeedback::Sound::KnockedFlying);
   const engine::Vector3 rest = carrier->localPosition();
   if (Weapon* weapon = rocket->GetComponent<Weapon>()) weapon->Reset(transform().parent());
   rocket->SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/physics/layers.h"
 #include "engine/tween/tweens.h"
 #include "game/framework/dispatcher.h"
+#include "game/race/contact_feedback.h"
 #include "game/timers/time_mgr.h"
 
 using Korvane::Dispatcher;
@@ -59,6 +60,7 @@ void PropCollision::OnTriggerEnter(engine::Collider* other) {
 
 void PropCollision::TakeCoin(engine::GameObject* coin) {
   coin->SetActive(false);
+  if (!isAiCar) ContactFeedback::Play(ContactFeedback::Sound::Coin);
   ComeBack(coin, !isAiCar);
 }
 

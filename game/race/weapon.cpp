@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/ai_car.h"
+#include "game/race/contact_feedback.h"
 #include "game/timers/time_mgr.h"
 
 using Korvane::Dispatcher;
@@ -107,6 +108,7 @@ void Weapon::PlayTrail(bool play) {
 void Weapon::Fight() {
   isFight = true;
   PlayTrail(true);
+  ContactFeedback::Play(ContactFeedback::Sound::RocketLaunch);
   const engine::Vector3 p = transform().localPosition();
   rocketPath = {p, p + kClimb};
   engine::Tweens::LocalPath(&transform(), rocketPath, kClimbSeconds, engine::PathType::Linear,
@@ -145,6 +147,7 @@ void Weapon::Home() {
 }
 
 void Weapon::Reset(engine::Transform* obj) {
+  ContactFeedback::Play(ContactFeedback::Sound::RocketBlast);
   if (engine::CapsuleCollider* shape = collider.get()) shape->SetEnabled(false);
   isFollow = false;
   engine::ParticleSystem* explosion = rocketEffect.get();

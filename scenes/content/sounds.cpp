@@ -168,6 +168,8 @@ void BuildSoundPlayers() {
   cues->win = bank.win;
   cues->lose = bank.lose;
   cues->rocket = bank.rocketLaunch;
+  cues->blast = bank.rocketBlast;
+  cues->coin = bank.coin;
 }
 
 }  // namespace scenes

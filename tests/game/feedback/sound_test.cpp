@@ -9,6 +9,7 @@
 #include "engine/core/event_log.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
+#include "game/feedback/contact_feedback_install.h"
 #include "game/feedback/music_controller.h"
 #include "game/feedback/play_on_show.h"
 #include "game/feedback/praise_controller.h"
@@ -16,6 +17,7 @@
 #include "game/feedback/sound_cues.h"
 #include "game/feedback/sound_toggle.h"
 #include "game/framework/dispatcher.h"
+#include "game/race/contact_feedback.h"
 
 namespace {
 
@@ -220,6 +222,55 @@ TEST_F(SoundTest, AShownObjectPlaysItsEffectEachTimeButNotWhenTheSceneIsMade) {
     number->SetActive(false);
   }
   EXPECT_EQ(SoundsLogged(), (std::vector<std::string>(2, "\"clip\":\"countdown\"}")));
+}
+
+TEST_F(SoundTest, TheRoadsMomentsPlayTheirClipsThroughTheContactHookMutedByTheSwitch) {
+  Build();
+  sound->collision = Beep("bump", 0.25f);
+  sound->push = Beep("push");
+  auto* cues = world.CreateGameObject("SoundCues")->AddComponent<SoundCues>();
+  cues->coin = Beep("coin");
+  cues->rocket = Beep("rocket_launch");
+  cues->blast = Beep("rocket_blast");
+  world.Frame(kFrame);
+  InstallContactFeedback();
+  using Sound = ContactFeedback::Sound;
+  const struct {
+    Sound sound;
+    const char* clip;
+  } cases[] = {{Sound::Coin, "coin"}, {Sound::Bump, "bump"}, {Sound::RocketLaunch, "rocket_launch"},
+               {Sound::RocketBlast, "rocket_blast"}, {Sound::KnockedFlying, "push"}};
+  for (const auto& c : cases) {
+    events.clear();
+    audio->mixer().StopAll();
+    ContactFeedback::Play(c.sound);
+    EXPECT_EQ(SoundsLogged(), std::vector<std::string>{"\"clip\":\"" + std::string(c.clip) + "\"}"});
+    EXPECT_GT(Loudness(), 0.0f) << c.clip;
+  }
+  Korvane::Dispatcher::Instance().SendMessage(MessageType::SoundOff);
+  audio->mixer().StopAll();
+  ContactFeedback::Play(Sound::Coin);
+  EXPECT_EQ(Loudness(), 0.0f) << "the sound switch silences the road too";
+}
+
+TEST_F(SoundTest, BumpsInQuickSuccessionThudOnceUntilTheGapHasPassed) {
+  Build();
+  sound->collision = Beep("bump", 0.25f);
+  auto* cues = world.CreateGameObject("SoundCues")->AddComponent<SoundCues>();
+  world.Frame(kFrame);
+  // Frames after the first bump at which another one is asked for, and whether it is heard,
+  // with the gap at 0.4 s (24 frames).
+  const struct {
+    int frame;
+    bool heard;
+  } bumps[] = {{0, true}, {1, false}, {6, false}, {23, false}, {25, true}, {26, false}, {60, true}};
+  int frame = 0;
+  for (const auto& bump : bumps) {
+    for (; frame < bump.frame; ++frame) world.Frame(kFrame);
+    events.clear();
+    cues->RoadSound(ContactFeedback::Sound::Bump);
+    EXPECT_EQ(SoundsLogged().size(), bump.heard ? 1u : 0u) << "frame " << bump.frame;
+  }
 }
 
 }  // namespace
