@@ -1,5 +1,6 @@
 #include "scenes/race/race_panels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/canvas.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/feedback/dou_dong_switch.h"
 #include "game/feedback/play_on_show.h"
+#include "game/feedback/sound_toggle.h"
 #include "scenes/content/sounds.h"
 #include "scenes/race/race_art.h"
 
@@ -18,7 +20,19 @@ namespace {
 
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
+// The canvas is never narrower than the reference width, so a row laid out within it fits.
+constexpr float kReferenceWidth = 720.0f;
+constexpr float kEdgeMargin = 8.0f;
+// The top row sits below a phone's status bar and camera notch.
+constexpr float kTopRowY = -84.0f;
+constexpr glm::vec2 kSwitchSize{88.0f, 56.0f};
+constexpr float kSwitchGap = 8.0f;
+// Centred, and clear of the switches' column by as much again on the other side.
+constexpr float kBarWidth = kReferenceWidth - 2.0f * (2.0f * kEdgeMargin + kSwitchSize.x + 24.0f);
 constexpr float kSlotSize = 96.0f;
+constexpr float kSlotGap = 12.0f;
+// Below both switches, so that the portraits never sit under them.
+constexpr float kSlotRowY = kTopRowY - 0.5f * kSwitchSize.y - kSwitchGap - kSwitchSize.y - 24.0f - 0.5f * kSlotSize;
 
 // An interface object anchored at one point of its parent, `at` from there, `size` big.
 engine::GameObject* Element(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
@@ -57,18 +71,25 @@ engine::UiText* Label(engine::GameObject* element, const std::string& text, floa
   return label;
 }
 
+// The portrait slots' side, shrunk to fit the reference width when a race has many rivals.
+float SlotSize(int slots) {
+  const float fitted = (kReferenceWidth - 2.0f * kEdgeMargin) / static_cast<float>(slots) - kSlotGap;
+  return std::min(kSlotSize, fitted);
+}
+
 StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, int rivalCount) {
   engine::GameObject* panel = Layer("StartPanel", canvas);
   auto* start = panel->AddComponent<StartUI>();
   start->aiCarTra = aiCars;
   start->playerIcon = Art().playerIcon;
-  // The portrait slots in a row across the top; the player's marker shows on its own slot.
+  // A row across the top; the player's marker shows on its own slot.
   const int slots = rivalCount + 1;
+  const float size = SlotSize(slots);
   for (int i = 0; i < slots; ++i) {
-    const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(slots - 1)) * (kSlotSize + 12.0f);
-    engine::GameObject* slot = Element("Slot" + std::to_string(i + 1), panel, kTop, {x, -140.0f}, glm::vec2(kSlotSize));
+    const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(slots - 1)) * (size + kSlotGap);
+    engine::GameObject* slot = Element("Slot" + std::to_string(i + 1), panel, kTop, {x, kSlotRowY}, glm::vec2(size));
     start->playerImg.emplace_back(Picture(slot, Art().slot));
-    engine::GameObject* marker = Element("Marker", slot, {0.5f, 0.0f}, {0.0f, -18.0f}, {96.0f, 28.0f});
+    engine::GameObject* marker = Element("Marker", slot, {0.5f, 0.0f}, {0.0f, -18.0f}, {size, 28.0f});
     Label(marker, "YOU", 22.0f)->color = {1.0f, 0.85f, 0.2f, 1.0f};
     marker->SetActive(false);
   }
@@ -84,21 +105,29 @@ StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, 
   return start;
 }
 
-// Vibration can be switched off mid-race, as in the garage's settings: a small button in the
-// top corner beside the progress bar, clear of the finger that steers.
-void BuildVibrationSwitch(engine::GameObject* panel) {
-  engine::GameObject* button = Element("VibrationButton", panel, {1.0f, 1.0f}, {-52.0f, -70.0f}, {88.0f, 56.0f});
+// A switch of the top corner: one tap flips it; its marks read On or Off.
+template <class Toggle>
+void BuildCornerSwitch(engine::GameObject* panel, const char* name, const char* caption, float y) {
+  const glm::vec2 at{-kEdgeMargin - 0.5f * kSwitchSize.x, y};
+  engine::GameObject* button = Element(name, panel, {1.0f, 1.0f}, at, kSwitchSize);
   button->AddComponent<engine::UiImage>()->texture = Art().button.get();
-  auto* toggle = button->AddComponent<DouDongSwitch>();
-  toggle->onMark = Label(Layer("On", button), "Vib\nOn", 20.0f)->gameObject();
-  toggle->offMark = Label(Layer("Off", button), "Vib\nOff", 20.0f)->gameObject();
+  auto* toggle = button->AddComponent<Toggle>();
+  toggle->onMark = Label(Layer("On", button), std::string(caption) + "\nOn", 20.0f)->gameObject();
+  toggle->offMark = Label(Layer("Off", button), std::string(caption) + "\nOff", 20.0f)->gameObject();
   button->AddComponent<engine::UiButton>()->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
+}
+
+// Sound and vibration can be switched off mid-race, as in the garage's settings: small
+// buttons in the top corner beside the progress bar, clear of the finger that steers.
+void BuildCornerSwitches(engine::GameObject* panel) {
+  BuildCornerSwitch<DouDongSwitch>(panel, "VibrationButton", "Vib", kTopRowY);
+  BuildCornerSwitch<SoundToggle>(panel, "SoundButton", "Sound", kTopRowY - kSwitchSize.y - kSwitchGap);
 }
 
 engine::Transform* BuildGamingPanel(engine::GameObject* canvas) {
   engine::GameObject* panel = Layer("GamingPanel", canvas);
-  BuildVibrationSwitch(panel);
-  engine::GameObject* bar = Element("Slider", panel, kTop, {0.0f, -70.0f}, {520.0f, 36.0f});
+  BuildCornerSwitches(panel);
+  engine::GameObject* bar = Element("Slider", panel, kTop, {0.0f, kTopRowY}, {kBarWidth, 36.0f});
   auto* groove = bar->AddComponent<engine::UiImage>();
   groove->texture = Art().progressTrack.get();
   engine::GameObject* fill = Layer("Fill", bar);
@@ -161,9 +190,16 @@ void OnClick(engine::GameObject* panel, const char* button, GamePlayPart* part, 
 
 }  // namespace
 
+engine::Canvas* AddRaceCanvas(engine::GameObject* holder, int sortOrder) {
+  auto* canvas = holder->AddComponent<engine::Canvas>();
+  canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
+  canvas->sortOrder = sortOrder;
+  return canvas;
+}
+
 RacePanels BuildRacePanels(engine::Transform* aiCars, int rivalCount) {
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-  canvas->AddComponent<engine::Canvas>()->matchWidthOrHeight = 0.5f;
+  AddRaceCanvas(canvas, kPanelsSortOrder);
   RacePanels panels;
   panels.gaming = BuildGamingPanel(canvas);
   panels.start = BuildStartPanel(canvas, aiCars, rivalCount);

@@ -1,14 +1,25 @@
 // The race interface on one canvas: the start panel with the portrait slots, the waiting
-// hint and the countdown pictures; the in-race panel with the progress bar; and the win and
-// lose panels with their texts and buttons.
+// hint and the countdown pictures; the in-race panel with the progress bar and the sound and
+// vibration switches in the top corner; and the win and lose panels with their texts and
+// buttons. The whole 720 x 1280 reference screen stays visible on every screen shape, so
+// phones from 9:16 to 9:21 and a landscape window all show every control.
 #pragma once
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
 #include "game/progression/game_play_part.h"
 #include "game/progression/start_ui.h"
 
 namespace scenes {
+
+// Sort orders of the race's canvases: what follows the cars (name tags, the pick-up roller)
+// draws under the panels, never over the top corner's switches.
+inline constexpr int kPanelsSortOrder = 0;
+inline constexpr int kFollowersSortOrder = -1;
+
+// A canvas laid out as the race panels' are, on `holder`.
+engine::Canvas* AddRaceCanvas(engine::GameObject* holder, int sortOrder);
 
 struct RacePanels {
   StartUI* start = nullptr;             // on "StartPanel"
