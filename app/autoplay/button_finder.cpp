@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/garage_driver.h"
 #include "engine/ui/ui_button.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/ui_event_system.h"
@@ -49,6 +50,15 @@ std::optional<glm::vec2> Best(const engine::UiTree& tree, const std::vector<engi
   return chosen;
 }
 
+// The button named `name` when it can be pressed.
+std::optional<glm::vec2> Named(const engine::UiTree& tree, const std::vector<engine::UiButton*>& buttons,
+                               std::string_view name) {
+  for (engine::UiButton* button : buttons)
+    if (button->gameObject()->name() == name)
+      if (const auto point = PressPoint(tree, *button)) return point;
+  return std::nullopt;
+}
+
 std::vector<engine::UiButton*> ButtonsUnder(engine::GameObject* object) {
   std::vector<engine::UiButton*> buttons;
   if (object && object->activeInHierarchy()) object->GetComponentsInChildren(buttons);
@@ -83,6 +93,9 @@ std::optional<glm::vec2> ButtonFinder::ButtonToTap(engine::World& world) {
   // may have freed what it names.
   const engine::Input& input = engine::CurrentInput();
   tree_.Collect(world, {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())});
+  // In the garage the shopping decides; should its button not be pressable, racing is.
+  if (const auto garage = SeeGarage(world))
+    if (const auto point = Named(tree_, buttons, GarageButton(*garage))) return point;
   return Best(tree_, buttons);
 }
 

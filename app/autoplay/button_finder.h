@@ -1,6 +1,6 @@
 // Which on-screen button the autoplay driver would press now, as a player would: the win or
-// lose panel's continue or restart button while a panel shows, elsewhere (the garage) the
-// button that plays.
+// lose panel's continue or restart button while a panel shows; in the garage the one its
+// shopping asks for (garage_driver.h), else the button that plays.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
 // The built-in player of `racer --autoplay`. Before each frame it looks at the scene and
-// pushes what a player's finger would do into the input: it taps through the garage and
-// the win and lose panels, and in a race it holds a finger down and drags it sideways to
-// stay on the road and pass the cars ahead.
+// pushes what a player's finger would do into the input: it buys and chooses cars in the
+// garage as its money allows, taps through the win and lose panels, and in a race it holds
+// a finger down and drags it sideways to stay on the road and pass the cars ahead.
 #pragma once
 
 #include <vector>
