@@ -37,7 +37,10 @@ GameObject* PointerReceiver(GameObject* hit) {
 void UiEventSystem::PollInput(float) {
   ReleaseEndedSlots();
   if (!input_) return;
-  tree_.Collect(world_, {static_cast<float>(input_->screenWidth()), static_cast<float>(input_->screenHeight())});
+  // A finger that steers the car, or none at all, needs no walk of the interface: only a
+  // press, and the moves and the release of a press that reached something, are tested.
+  tree_.SizeCanvases(world_, {static_cast<float>(input_->screenWidth()), static_cast<float>(input_->screenHeight())});
+  treeGathered_ = false;
   for (const Touch& touch : input_->touches()) Route(touch);
 }
 
@@ -60,7 +63,11 @@ const UiEventSystem::Pointer* UiEventSystem::Find(int fingerId) const {
   return nullptr;
 }
 
-GameObject* UiEventSystem::Reach(glm::vec2 point, bool& onUi) const {
+GameObject* UiEventSystem::Reach(glm::vec2 point, bool& onUi) {
+  if (!treeGathered_) {
+    tree_.GatherElements();
+    treeGathered_ = true;
+  }
   if (const UiElement* hit = tree_.Raycast(point)) {
     onUi = true;
     return PointerReceiver(hit->object);

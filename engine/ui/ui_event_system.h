@@ -38,7 +38,8 @@ class UiEventSystem final : public WorldSystem {
   bool IsPointerOverUi() const;
   bool IsPointerOverUi(int fingerId) const;
   bool pointerTakenByUi() const { return IsPointerOverUi(); }
-  // The interface as gathered this frame (for tests and tools).
+  // The interface as gathered for this frame's latest pointer test (for tests and tools):
+  // a frame whose pointers need no test leaves the walk of the interface out.
   const UiTree& tree() const { return tree_; }
   // The object a finger's press went to, empty when none.
   GameObject* PressedObject(int fingerId) const;
@@ -57,14 +58,16 @@ class UiEventSystem final : public WorldSystem {
   void ReleaseEndedSlots();
   void Route(const Touch& touch);
   // What the pointer at `point` reaches: the receiver of the topmost element, or else the
-  // picked 3D object. `onUi` tells which.
-  GameObject* Reach(glm::vec2 point, bool& onUi) const;
+  // picked 3D object. `onUi` tells which. Gathers the interface once a frame, at the first
+  // pointer that needs it.
+  GameObject* Reach(glm::vec2 point, bool& onUi);
   void Send(GameObject* object, void (Component::*hook)(const PointerEvent&), const PointerEvent& event);
 
   World& world_;
   const Input* input_ = nullptr;
   WorldPicker picker_;
   UiTree tree_;
+  bool treeGathered_ = false;  // this frame's interface is in tree_
   std::array<Pointer, Input::kMaxTouches> pointers_{};
 };
 

@@ -39,16 +39,26 @@ bool IsRaycastTarget(const UiElement& element) {
 }
 
 void UiTree::Collect(World& world, glm::vec2 screenSize) {
+  SizeCanvases(world, screenSize);
+  GatherElements();
+}
+
+void UiTree::SizeCanvases(World& world, glm::vec2 screenSize) {
   canvases_.clear();
-  elements_.clear();
+  elements_.clear();  // they may name objects destroyed since
   for (Canvas* canvas : Canvas::enabled().items()) {
     const GameObject& object = *canvas->gameObject();
     if (&object.world() != &world || object.destroyed() || !canvas->isActiveAndEnabled()) continue;
     if (IsRootCanvas(object)) canvases_.push_back(canvas);
   }
   SortBySortOrder(canvases_);
+  if (screenSize.x <= 0.0f || screenSize.y <= 0.0f) return;
+  for (Canvas* canvas : canvases_) canvas->SetScreenSize(screenSize);
+}
+
+void UiTree::GatherElements() {
+  elements_.clear();
   for (Canvas* canvas : canvases_) {
-    if (screenSize.x > 0.0f && screenSize.y > 0.0f) canvas->SetScreenSize(screenSize);
     GameObject& root = *canvas->gameObject();
     Visit(root, CanvasFrame(*canvas), ApplyGroup({}, root.GetComponent<AlphaGroup>()), *canvas);
   }

@@ -33,6 +33,12 @@ class UiTree {
   // Tells every root canvas the screen size (unless it has no area), then gathers the elements. Buffers are reused,
   // so a steady interface gathers without allocating.
   void Collect(World& world, glm::vec2 screenSize);
+  // The two halves of Collect. Sizing is cheap and keeps the layout right every frame; the
+  // walk of the elements is what costs, so the pointer routing does it only when a pointer
+  // needs testing. SizeCanvases drops the elements gathered before; GatherElements walks the
+  // canvases of the latest SizeCanvases.
+  void SizeCanvases(World& world, glm::vec2 screenSize);
+  void GatherElements();
   const std::vector<UiElement>& elements() const { return elements_; }
   // The topmost element under the point that takes the pointer, or null.
   const UiElement* Raycast(glm::vec2 screenPoint) const;

@@ -191,6 +191,26 @@ TEST_F(PointerRouting, ReportsPointersTheInterfaceTookAndHandsTheRestToTheWorldP
   EXPECT_EQ(picked.size(), 2u);
 }
 
+// A steering finger pressed nothing, so its moves skip the walk of the interface; the
+// canvases still follow the screen, and the next press sees the interface as it is then.
+TEST_F(PointerRouting, MovesOfAPressOnNothingLeaveTheInterfaceUnwalkedUntilTheNextPress) {
+  GameObject* button = Logged(MakeImage(world, canvas, "button", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200})));
+  button->SetActive(false);
+  Down({360, 640});
+  EXPECT_FALSE(events->IsPointerOverUi());
+  button->SetActive(true);
+  input->SetScreenSize(360, 640);
+  Move({200, 320});
+  EXPECT_TRUE(events->tree().elements().empty());
+  EXPECT_EQ(canvas->GetComponent<Canvas>()->screenSize(), glm::vec2(360, 640));
+  Up({200, 320});
+  Down({180, 320});
+  EXPECT_TRUE(events->IsPointerOverUi());
+  EXPECT_EQ(events->tree().elements().size(), 1u);
+  const std::vector<std::string> expected = {"button.down"};
+  EXPECT_EQ(journal, expected);
+}
+
 TEST_F(PointerRouting, ButtonTintsByStateAndIgnoresClicksWhenLocked) {
   GameObject* object = MakeImage(world, canvas, "go", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}));
   auto* button = object->AddComponent<UiButton>();
