@@ -9,6 +9,7 @@ namespace engine {
 int AabbTree::AllocateNode() {
   if (freeList_ < 0) {
     nodes_.emplace_back();
+    children_.emplace_back();
     return static_cast<int>(nodes_.size()) - 1;
   }
   const int node = freeList_;
@@ -51,6 +52,7 @@ bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) 
   const int parent = nodes_[proxy].parent;
   if (parent >= 0 && nodes_[parent].bounds.Contains(fat)) {
     nodes_[proxy].bounds = fat;
+    WriteChild(parent, nodes_[parent].left == proxy ? 0 : 1);
     return true;
   }
   RemoveLeaf(proxy);
@@ -152,11 +154,30 @@ void AabbTree::Refit(int node) {
   const Aabb& right = nodes_[current.right].bounds;
   current.bounds = Union(left, right);
   current.height = static_cast<std::int16_t>(1 + std::max(nodes_[current.left].height, nodes_[current.right].height));
+  WriteChild(node, 0);
+  WriteChild(node, 1);
   const glm::vec3 apart = (right.min + right.max) - (left.min + left.max);
   const glm::vec3 distance(std::abs(apart.x), std::abs(apart.y), std::abs(apart.z));
   const int axis = distance.x >= distance.y && distance.x >= distance.z ? 0 : (distance.y >= distance.z ? 1 : 2);
-  current.splitAxis = static_cast<std::int8_t>(axis);
-  current.leftIsLower = apart[axis] >= 0.0f;
+  Children& children = children_[node];
+  children.splitAxis = static_cast<std::int8_t>(axis);
+  children.firstIsLower = apart[axis] >= 0.0f;
+}
+
+// Copies one child's box and name into its parent's search record.
+void AabbTree::WriteChild(int node, int side) {
+  const int child = side == 0 ? nodes_[node].left : nodes_[node].right;
+  assert(!nodes_[child].IsLeaf() ||
+         nodes_[child].item <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()));
+  const Aabb& box = nodes_[child].bounds;
+  Children& children = children_[node];
+  children.x[side] = box.min.x;
+  children.y[side] = box.min.y;
+  children.z[side] = box.min.z;
+  children.x[2 + side] = box.max.x;
+  children.y[2 + side] = box.max.y;
+  children.z[2 + side] = box.max.z;
+  children.code[side] = CodeOf(child);
 }
 
 // Swaps a child of `node` with a grandchild on the other side when that shrinks the

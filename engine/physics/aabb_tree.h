@@ -54,13 +54,46 @@ class AabbTree {
     int right = -1;
     std::int16_t height = 0;  // leaves are 0, free nodes -1
     std::uint32_t item = 0;
-    std::int8_t splitAxis = 0;     // axis along which the children's centres lie furthest apart
-    bool leftIsLower = true;       // the left child's centre is the lower one on that axis
     bool IsLeaf() const { return left < 0; }
+  };
+  // What a search needs of an inner node, in one cache line: the boxes of both children
+  // side by side (per axis: lowest of child 0 and 1, then highest of child 0 and 1), so a
+  // node is opened with one load and its two children are judged together. A child that
+  // is a leaf is named by ~item, so a search never loads the leaf itself.
+  // Four floats side by side, which the compiler keeps in one SIMD register.
+  using Float4 = float __attribute__((vector_size(16)));
+  struct alignas(64) Children {
+    Float4 x;
+    Float4 y;
+    Float4 z;
+    std::int32_t code[2];      // inner child: its node; leaf child: ~item
+    std::int8_t splitAxis = 0;  // axis along which the children's centres lie furthest apart
+    bool firstIsLower = true;  // child 0's centre is the lower one on that axis
   };
   // Tall enough for any tree the height balancing allows with 2^40 leaves.
   static constexpr int kStackSize = 128;
 
+  static std::int32_t LeafCode(std::uint32_t item) { return ~static_cast<std::int32_t>(item); }
+  std::int32_t CodeOf(int node) const { return nodes_[node].IsLeaf() ? LeafCode(nodes_[node].item) : node; }
+  void WriteChild(int node, int side);
+  static bool ChildOverlaps(const Children& c, int side, const Aabb& box) {
+    return c.x[side] <= box.max.x && c.x[2 + side] >= box.min.x && c.y[side] <= box.max.y &&
+           c.y[2 + side] >= box.min.y && c.z[side] <= box.max.z && c.z[2 + side] >= box.min.z;
+  }
+  // The ray spread over four lanes per axis, for judging two children at once.
+  struct WideRay {
+    Float4 origin[3];
+    Float4 inverse[3];
+    bool positive[3];  // the direction does not point down that axis
+    explicit WideRay(const RaySegment& ray);
+  };
+  // std::min and std::max lane by lane, with their operand order, so NaNs come out alike.
+  static Float4 Min(Float4 a, Float4 b) { return b < a ? b : a; }
+  static Float4 Max(Float4 a, Float4 b) { return a < b ? b : a; }
+  // Lanes 0 and 1: the distance at which the ray enters child 0 and 1, and how far it
+  // gets before it leaves them (or reaches `best`). The same arithmetic, in the same
+  // order, as RaySegment::EntryDistance, so both give the same answer bit for bit.
+  static void EntryDistances(const WideRay& ray, const Children& c, float best, Float4& enter, Float4& exit);
   int AllocateNode();
   void FreeNode(int node);
   void InsertLeaf(int leaf);
@@ -73,6 +106,7 @@ class AabbTree {
   int BuildRange(int begin, int end);
 
   std::vector<Node> nodes_;
+  std::vector<Children> children_;  // by node; meaningful for inner nodes only
   int root_ = -1;
   int freeList_ = -1;
   int proxyCount_ = 0;
@@ -83,46 +117,101 @@ class AabbTree {
 template <class Visit>
 void AabbTree::Query(const Aabb& box, Visit&& visit) const {
   if (root_ < 0) return;
-  std::array<int, kStackSize> stack;
+  if (nodes_[root_].IsLeaf()) {
+    if (nodes_[root_].bounds.Overlaps(box)) visit(nodes_[root_].item);
+    return;
+  }
+  if (!nodes_[root_].bounds.Overlaps(box)) return;
+  std::array<std::int32_t, kStackSize> stack;
   int count = 0;
   stack[count++] = root_;
   while (count > 0) {
-    const Node& node = nodes_[stack[--count]];
-    if (!node.bounds.Overlaps(box)) continue;
-    if (node.IsLeaf()) {
-      if (!visit(node.item)) return;
+    const std::int32_t code = stack[--count];
+    if (code < 0) {
+      if (!visit(static_cast<std::uint32_t>(~code))) return;
       continue;
     }
+    const Children& c = children_[code];
     assert(count + 2 <= kStackSize);
-    stack[count++] = node.left;
-    stack[count++] = node.right;
+    // Child 1 is pushed last and so searched first, as the tree has always been walked.
+    if (ChildOverlaps(c, 0, box)) stack[count++] = c.code[0];
+    if (ChildOverlaps(c, 1, box)) stack[count++] = c.code[1];
   }
 }
 
-// Each node's box is tested when it is taken off the stack, right after it is loaded,
-// and the child that lies first along the ray is searched first, judged by the axis
-// that separates the two children, so a hit found early clips the rest.
+inline AabbTree::WideRay::WideRay(const RaySegment& ray) {
+  const float origins[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+  const float inverses[3] = {ray.inverseDirection.x, ray.inverseDirection.y, ray.inverseDirection.z};
+  const float directions[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    origin[axis] = Float4{} + origins[axis];
+    inverse[axis] = Float4{} + inverses[axis];
+    positive[axis] = directions[axis] >= 0.0f;
+  }
+}
+
+inline void AabbTree::EntryDistances(const WideRay& ray, const Children& c, float best, Float4& enter, Float4& exit) {
+  enter = Float4{};
+  exit = Float4{} + best;
+  const Float4 bounds[3] = {c.x, c.y, c.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    const Float4 t = (bounds[axis] - ray.origin[axis]) * ray.inverse[axis];  // near 0, near 1, far 0, far 1
+    const Float4 swapped = __builtin_shufflevector(t, t, 2, 3, 0, 1);
+    enter = Max(enter, Min(t, swapped));
+    exit = Min(exit, Max(t, swapped));
+  }
+}
+
+// A node's children are judged when the node is opened, and the child that lies first
+// along the ray is searched first, judged by the axis that separates the two, so a hit
+// found early clips the rest. The other child waits with the distance at which the ray
+// enters it, and is dropped if the ray has been clipped short of that by then.
 template <class Visit>
 void AabbTree::Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) const {
   if (root_ < 0) return;
-  std::array<int, kStackSize> stack;
+  if (nodes_[root_].IsLeaf()) {
+    if (ray.EntryDistance(nodes_[root_].bounds, maxDistance) >= 0.0f) visit(nodes_[root_].item, maxDistance);
+    return;
+  }
+  const WideRay wide(ray);
+  // Codes and distances are kept apart so that a pop reads back just what one push wrote.
+  std::array<std::int32_t, kStackSize> waiting;
+  std::array<float, kStackSize> waitingEnter;
   int count = 0;
   float best = maxDistance;
-  stack[count++] = root_;
-  while (count > 0) {
-    const Node& node = nodes_[stack[--count]];
-    if (ray.EntryDistance(node.bounds, best) < 0.0f) continue;
-    if (node.IsLeaf()) {
-      best = visit(node.item, best);
-      continue;
+  std::int32_t code = root_;
+  for (;;) {
+    if (code >= 0) {
+      const Children& c = children_[code];
+      Float4 enter;
+      Float4 exit;
+      EntryDistances(wide, c, best, enter, exit);
+      const int first = wide.positive[c.splitAxis] == c.firstIsLower ? 0 : 1;
+      const int second = 1 - first;
+      const bool hitFirst = enter[first] <= exit[first];
+      const bool hitSecond = enter[second] <= exit[second];
+      if (hitFirst) {
+        if (hitSecond) {
+          assert(count < kStackSize);
+          waiting[count] = c.code[second];
+          waitingEnter[count++] = enter[second];
+        }
+        code = c.code[first];
+        if (code >= 0) __builtin_prefetch(&children_[code]);
+        continue;
+      }
+      if (hitSecond) {
+        code = c.code[second];
+        continue;
+      }
+    } else {
+      best = visit(static_cast<std::uint32_t>(~code), best);
     }
-    assert(count + 2 <= kStackSize);
-    const bool leftFirst = (ray.direction[node.splitAxis] >= 0.0f) == node.leftIsLower;
-    // Fetching both children now hides the wait for the one popped next.
-    __builtin_prefetch(&nodes_[node.left]);
-    __builtin_prefetch(&nodes_[node.right]);
-    stack[count++] = leftFirst ? node.right : node.left;
-    stack[count++] = leftFirst ? node.left : node.right;
+    do {
+      if (count == 0) return;
+      --count;
+    } while (waitingEnter[count] > best);
+    code = waiting[count];
   }
 }
 
