@@ -12,8 +12,8 @@ void SoundController::OnDestroy() {
   if (listening) sound_switch::Listen(this, false, &SoundController::SoundON, &SoundController::SoundOFF);
 }
 
-void SoundController::PlayEffect(const engine::ClipPointer& effect) {
-  if (effect && audiosource) audiosource->PlayOneShot(effect);
+void SoundController::PlayEffect(const engine::ClipPointer& effect, float volumeScale) {
+  if (effect && audiosource) audiosource->PlayOneShot(effect, volumeScale);
 }
 
 void SoundController::Stop() {

@@ -17,8 +17,8 @@ class SoundController final : public Korvane::SceneSingleton<SoundController> {
   void PlayerCollision() { PlayEffect(collision); }
   void NpcCollision() { PlayEffect(push); }
   void Click() { PlayEffect(click); }
-  // Plays `effect` once; an unset clip plays nothing.
-  void PlayEffect(const engine::ClipPointer& effect);
+  // Plays `effect` once at `volumeScale` of the source's volume; an unset clip plays nothing.
+  void PlayEffect(const engine::ClipPointer& effect, float volumeScale = 1.0f);
   void Stop();
 
   void SoundON(Korvane::Message& meg);

@@ -9,6 +9,14 @@
 #include "game/feedback/sound_controller.h"
 #include "game/framework/dispatcher.h"
 
+namespace {
+
+// A rocket hit sounds its blast and the rival's whoosh at once: each at two fifths of its
+// level, so that together, over the race music, they stay clear of the mixer's clipping.
+constexpr float kRocketHitVolume = 0.4f;
+
+}  // namespace
+
 void SoundCues::Awake() {
   SceneSingleton::Awake();
   if (_instance.get() != this) return;
@@ -75,8 +83,8 @@ void SoundCues::RoadSound(ContactFeedback::Sound sound) {
     case Sound::RocketLaunch:
       return effects->PlayEffect(rocket);
     case Sound::RocketBlast:
-      return effects->PlayEffect(blast);
+      return effects->PlayEffect(blast, kRocketHitVolume);
     case Sound::KnockedFlying:
-      return effects->NpcCollision();
+      return effects->PlayEffect(effects->push, kRocketHitVolume);
   }
 }
