@@ -18,6 +18,6 @@ void InstallContactFeedback() {
     ECCameraShake::shakeAll = allAxes;
   };
   ContactFeedback::sound = [](ContactFeedback::Sound sound) {
-    if (SoundCues* cues = SoundCues::Instance()) cues->RoadSound(sound);
+    if (SoundCues* cues = SoundCues::Made()) cues->RoadSound(sound);
   };
 }

@@ -19,6 +19,13 @@ class SoundCues final : public Korvane::SceneSingleton<SoundCues> {
   void Start() override;
   void OnDestroy() override;
 
+  // The cues made with the sound players, or null while there are none: the road's sounds
+  // ask for them every time and must not make a silent set mid-race.
+  static SoundCues* Made() {
+    SoundCues* cues = _instance.get();
+    return cues && !cues->destroyed() ? cues : nullptr;
+  }
+
   // Music by the scene that opened: the garage's tune there, the race tune in race scenes.
   void SceneOpened(const engine::Scene& scene);
   // The sound of a moment of the road. Bumps closer together than `bumpGapSeconds` play once,

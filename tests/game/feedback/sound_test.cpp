@@ -273,4 +273,13 @@ TEST_F(SoundTest, BumpsInQuickSuccessionThudOnceUntilTheGapHasPassed) {
   }
 }
 
+TEST_F(SoundTest, WithoutTheSoundPlayersTheRoadIsSilentAndMakesNoneMidRace) {
+  InstallContactFeedback();
+  ContactFeedback::Play(ContactFeedback::Sound::Coin);
+  world.Frame(kFrame);
+  EXPECT_EQ(world.FindObjectOfType<SoundCues>(true), nullptr);
+  EXPECT_EQ(world.FindObjectOfType<SoundController>(true), nullptr);
+  EXPECT_TRUE(SoundsLogged().empty());
+}
+
 }  // namespace
