@@ -1,5 +1,7 @@
 #include "engine/ui/ui_tree.h"
 
+#include <typeinfo>
+
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
@@ -9,9 +11,21 @@
 namespace engine {
 namespace {
 
+// Canvas is final, so its exact type is the same test as a cast, without the cast's search
+// of the class tree on every component of every ancestor: a name tag's canvas sits deep
+// inside its car, and the canvases are sized every frame.
+bool HasCanvas(const GameObject& object) {
+  for (const auto& owned : object.components()) {
+    const Component& component = *owned;
+    if (typeid(component) == typeid(Canvas) && !component.destroyed()) return true;
+  }
+  return false;
+}
+
 bool IsRootCanvas(const GameObject& object) {
-  const Transform* parent = object.transform().parent();
-  return !parent || !parent->gameObject()->GetComponentInParent<Canvas>();
+  for (const Transform* above = object.transform().parent(); above; above = above->parent())
+    if (HasCanvas(*above->gameObject())) return false;
+  return true;
 }
 
 bool DrawsAfter(const Canvas& first, const Canvas& second) {
