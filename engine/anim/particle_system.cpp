@@ -62,6 +62,8 @@ Vector3 ParticleSystem::GravityInSimulationSpace() const {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
+  // A race carries a spark on every side of every car; the idle ones cost nothing.
+  if (!IsAlive()) return;
   deltaTime = std::max(0.0f, deltaTime);
   const Vector3 gravity = GravityInSimulationSpace();
   AgeParticles(deltaTime, gravity);

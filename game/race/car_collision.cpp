@@ -37,6 +37,8 @@ constexpr float kRocketPushUp = 2000.0f;
 // The rocket's turning push would spin the car far beyond what a rigid body allows, so the
 // car tumbles at the usual top spin of a rigid body, 7 radians a second.
 constexpr float kTumbleDegreesPerSecond = 7.0f * 180.0f / 3.1415927f;
+// More box colliders than a car carries: its three contact boxes and its model's box.
+constexpr std::size_t kBoxesPerCar = 16;
 
 bool OnLayer(const engine::GameObject& object, const char* layer) {
   return object.layer() == engine::Layers::NameToLayer(layer);
@@ -283,9 +285,11 @@ void CarCollision::PauseState(bool isPause) {
 
 void CarCollision::InvincibilityState(bool result) {
   if (AICar* driver = isAiCar ? Driver() : nullptr) driver->isInvincibilityState = result;
-  // Contacts come a few at a time, never every frame; the list keeps its room between them.
+  // Contacts come a few at a time, never every frame; the list keeps its room between them,
+  // and starts with room for a car's boxes so that the first contact of a race finds it too.
   static std::vector<engine::BoxCollider*> boxes;
   boxes.clear();
+  boxes.reserve(kBoxesPerCar);
   gameObject()->GetComponentsInChildren(boxes);
   for (engine::BoxCollider* box : boxes) box->SetEnabled(!result);
   if (const engine::Transform* model = carModel.get())
