@@ -26,6 +26,9 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kLongRaceScene = 10;
 // The countdown sends GameStart 6.1 s after the load; a second more and every car is moving.
 constexpr int kFramesToRacing = 7 * 60 + 20;
+// Half a minute of "Level1" racing, well before the player's car finishes its laps: a case
+// left to run on by itself would mostly time the parked cars after the finish.
+constexpr int kMeasuredRaceFrames = 30 * 60;
 
 // An oval of about 3,900 units: two 1,500-unit straights joined by half circles of radius 150.
 std::vector<engine::Vector3> LongOval() {
@@ -71,6 +74,9 @@ struct RaceWorld {
     engine::InstallStandardSystems(world);
     scenes::RegisterAll(world);
     world.AddScene(kLongRaceScene, "LongRace", [longRaceRivals] { BuildLongRace(longRaceRivals); });
+    auto& bus = Korvane::Dispatcher::Instance();
+    bus.AddListener(Korvane::MessageType::GameWin, Korvane::EventListenerDelegate(this, &RaceWorld::Ended));
+    bus.AddListener(Korvane::MessageType::GameLose, Korvane::EventListenerDelegate(this, &RaceWorld::Ended));
   }
   ~RaceWorld() {
     Korvane::Dispatcher::Instance().Clear();
@@ -78,13 +84,23 @@ struct RaceWorld {
     Data::instancce.reset();
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Frame(kFrame);
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  void Frame() {
+    ++frame;
+    world.Frame(kFrame);
+  }
+  void Ended(Korvane::Message&) {
+    if (endedAt < 0) endedAt = frame;
   }
   // Opens the scene and runs it until the race has been going for a second.
   void RaceIn(int scene) {
     world.LoadScene(scene);
     Frames(kFramesToRacing);
   }
+
+  long long frame = 0;     // frames run since the world was made
+  long long endedAt = -1;  // the frame the race was won or lost in
 };
 
 void CountAllocations(benchmark::State& state, long long before) {
@@ -96,10 +112,12 @@ void BM_Level1RaceFrame(benchmark::State& state) {
   RaceWorld race;
   race.RaceIn(scenes::kLevel1Scene);
   const long long before = static_cast<long long>(AllocationCount());
-  for (auto _ : state) race.world.Frame(kFrame);
+  for (auto _ : state) race.Frame();
   CountAllocations(state, before);
+  state.counters["target_us"] = 20;
+  state.counters["race_ended_at_frame"] = static_cast<double>(race.endedAt);
 }
-BENCHMARK(BM_Level1RaceFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Level1RaceFrame)->Iterations(kMeasuredRaceFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_LongRaceFrame(benchmark::State& state) {
   const int rivals = static_cast<int>(state.range(0));
