@@ -18,6 +18,9 @@ const RaceArt& Art() {
     made.progressTrack = MakeTexture(ProgressTrackImage(), clamped);
     made.progressFill = MakeTexture(ProgressFillImage(), clamped);
     made.playerIcon = MakeTexture(PlayerPortrait(), clamped);
+    made.coinIcon = MakeTexture(CoinIconImage(), clamped);
+    made.rocketIcon = MakeTexture(RocketIconImage(), clamped);
+    made.propBox = MakeTexture(PropBoxImage(), clamped);
     return made;
   }();
   return art;

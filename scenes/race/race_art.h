@@ -17,6 +17,10 @@ struct RaceArt {
   std::shared_ptr<const engine::Texture> progressTrack;
   std::shared_ptr<const engine::Texture> progressFill;
   std::shared_ptr<const engine::Texture> playerIcon;  // the player's own face
+  // The pictures on the pick-up roller's strip.
+  std::shared_ptr<const engine::Texture> coinIcon;
+  std::shared_ptr<const engine::Texture> rocketIcon;
+  std::shared_ptr<const engine::Texture> propBox;
 };
 
 const RaceArt& Art();

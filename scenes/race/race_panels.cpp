@@ -14,6 +14,7 @@
 #include "game/feedback/sound_toggle.h"
 #include "scenes/content/sounds.h"
 #include "scenes/race/race_art.h"
+#include "scenes/race/race_name_tags.h"
 
 namespace scenes {
 namespace {
@@ -205,6 +206,7 @@ RacePanels BuildRacePanels(engine::Transform* aiCars, int rivalCount) {
   panels.start = BuildStartPanel(canvas, aiCars, rivalCount);
   panels.win = BuildWinPanel(canvas);
   panels.lose = BuildLosePanel(canvas);
+  PinNameTags(aiCars);
   return panels;
 }
 

@@ -29,7 +29,7 @@ struct RacePanels {
 };
 
 // `aiCars` holds one slot per rival; the start panel gets a portrait slot for each and one
-// for the player.
+// for the player, and each rival's name tag is pinned over its car.
 RacePanels BuildRacePanels(engine::Transform* aiCars, int rivalCount);
 
 // Binds the panels' buttons to the game flow's actions.

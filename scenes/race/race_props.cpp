@@ -17,6 +17,7 @@
 #include "scenes/content/mesh_builder.h"
 #include "scenes/content/prop_models.h"
 #include "scenes/game_layers.h"
+#include "scenes/race/race_roller.h"
 
 namespace scenes {
 namespace {
@@ -204,10 +205,7 @@ void EquipPlayer(const Models& models) {
   engine::Transform* carrier = controller ? controller->horizontalAni.get() : nullptr;
   if (!carrier) return;
   PropCollision* handler = AddPickUps(carrier, true);
-  engine::GameObject* roller = Object("RollCube", &handler->transform());
-  roller->transform().SetLocalPosition({0.0f, kCarHeight + 1.5f, 0.0f});
-  Draw(roller, models.box);
-  roller->SetActive(false);
+  BuildPropRoller(handler);
   for (const float side : {-1.0f, 1.0f}) handler->rocket.emplace_back(AddRocket(carrier, side, models));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/standard_systems.h"
 #include "engine/render/camera_component.h"
 #include "engine/render/screen.h"
+#include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -127,6 +128,31 @@ TEST_F(PresentationTest, AFollowingElementSitsOverItsTarget) {
   Frames(1);
   EXPECT_GT(follow->m_ui->anchoredPosition.x, 0.0f);
   EXPECT_FALSE(std::isnan(follow->m_ui->anchoredPosition.x));
+}
+
+TEST_F(PresentationTest, AFollowingElementHidesWhileItsTargetCannotBeSeen) {
+  engine::GameObject* camera = world.CreateGameObject("Camera");
+  camera->SetTag("MainCamera");
+  camera->AddComponent<engine::Camera>();
+  engine::GameObject* car = world.CreateGameObject("Car");
+  engine::GameObject* canvas = world.CreateGameObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::GameObject* tag = world.CreateGameObject("Tag", &canvas->transform());
+  auto* follow = tag->AddComponent<UIfollow>();
+  follow->m_target = &car->transform();
+  follow->m_ui = tag->AddComponent<engine::UiRect>();
+  follow->visibility = tag->AddComponent<engine::AlphaGroup>();
+  follow->hideBeyond = 100.0f;
+  const struct {
+    engine::Vector3 at;
+    bool shows;
+  } cases[] = {{{0, 0, 10}, true},   {{0, 0, -10}, false}, {{1, 2, -30}, false}, {{40, 0, 10}, false},
+               {{0, 0, 99}, true},   {{0, 0, 101}, false}, {{0, 0, 0.1f}, false}, {{0, -5, 10}, true}};
+  for (const auto& c : cases) {
+    car->transform().SetPosition(c.at);
+    Frames(1);
+    EXPECT_EQ(follow->visibility->alpha, c.shows ? 1.0f : 0.0f) << c.at.x << " " << c.at.y << " " << c.at.z;
+  }
 }
 
 TEST_F(PresentationTest, TheDissolveSwingsBetweenItsLimitsAndIsWrittenToEveryMaterial) {

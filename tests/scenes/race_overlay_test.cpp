@@ -1,0 +1,146 @@
+// What the race draws over its 3D scene besides the panels: the rivals' name tags over
+// their cars and the pick-up roller over the player's car.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/render/camera_component.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_tree.h"
+#include "game/progression/aicar_show.h"
+#include "game/race/prop_collision.h"
+#include "scenes/race/race_art.h"
+#include "tests/scenes/race_world.h"
+
+namespace scenes::testing {
+namespace {
+
+constexpr glm::vec2 kScreen{kScreenWidth, kScreenHeight};
+
+struct Tag {
+  engine::Transform* point;  // "NameTag" over the car
+  engine::UiRect* rect;
+  engine::AlphaGroup* group;
+};
+
+std::vector<Tag> RivalTags(RaceWorld& race) {
+  std::vector<Tag> tags;
+  for (AicarShow* show : race.world.FindObjectsOfType<AicarShow>()) {
+    engine::Transform* follow = show->headIcon->transform().parent();
+    tags.push_back({follow->parent(), follow->gameObject()->GetComponent<engine::UiRect>(),
+                    follow->gameObject()->GetComponent<engine::AlphaGroup>()});
+  }
+  return tags;
+}
+
+glm::vec2 Centre(const glm::vec4& rect) { return {rect.x + 0.5f * rect.z, rect.y + 0.5f * rect.w}; }
+
+TEST(NameTags, EachRivalsTagStandsOverItsCarAndHidesBehindTheCamera) {
+  RaceWorld race;
+  race.OpenClearRace("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  const std::vector<Tag> tags = RivalTags(race);
+  ASSERT_GE(tags.size(), 5u);
+  race.HurryPlayer(40.0f);  // the pack falls behind the camera one by one
+  int shown = 0, behind = 0;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    race.Frames(1);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (const Tag& tag : tags) {
+      const glm::vec3 point = camera->WorldToScreenPoint(tag.point->position());
+      const glm::vec3 car = camera->WorldToScreenPoint(tag.point->parent()->position());
+      if (point.z <= camera->nearClipPlane) {
+        EXPECT_EQ(tag.group->alpha, 0.0f) << "frame " << frame;
+        ++behind;
+      } else if (point.z < 40.0f && point.x > 0 && point.x < kScreen.x && point.y > 0 && point.y < kScreen.y) {
+        ASSERT_EQ(tag.group->alpha, 1.0f) << "frame " << frame;
+        const glm::vec4 rect = tag.rect->GetWorldRect();
+        EXPECT_NEAR(Centre(rect).x, point.x, 2.0f) << "frame " << frame;
+        EXPECT_NEAR(rect.y, point.y, 2.0f) << "stands on its point, frame " << frame;
+        EXPECT_GT(rect.y, car.y) << "above the car, frame " << frame;
+        ++shown;
+      }
+    }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(behind, 0);
+
+  // Drawn before, so under, the race panels and the switches in their top corner.
+  engine::UiTree tree;
+  tree.Collect(race.world, kScreen);
+  size_t lastTag = 0, firstPanel = tree.elements().size();
+  for (size_t i = 0; i < tree.elements().size(); ++i) {
+    const engine::GameObject* object = tree.elements()[i].object;
+    const bool isTag = object->transform().parent() && object->transform().parent()->gameObject()->name() == "Follow";
+    if (isTag) lastTag = i;
+    if (!isTag && tree.elements()[i].canvas->gameObject()->name() == "Canvas") firstPanel = std::min(firstPanel, i);
+  }
+  EXPECT_LT(lastTag, firstPanel);
+}
+
+// The roller's pictures as drawn this frame: every sprite of a prop picture.
+std::vector<engine::SpriteItem> RollerSprites(RaceWorld& race) {
+  static engine::UiRenderer renderer;
+  std::vector<engine::SpriteItem> found;
+  for (const engine::SpriteItem& sprite : renderer.Build(race.world, glm::ivec2(kScreen)))
+    for (const auto* texture : {Art().coinIcon.get(), Art().rocketIcon.get(), Art().propBox.get()})
+      if (sprite.texture == texture) found.push_back(sprite);
+  return found;
+}
+
+TEST(PropRoller, ABoxTakenRollsTheStripOverThePlayersCarAndStopsOnTheRocket) {
+  RaceWorld race;
+  race.Open("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+  std::vector<PropCollision*> handlers;
+  player->GetComponentsInChildren<PropCollision>(handlers, true);
+  ASSERT_EQ(handlers.size(), 1u);
+  PropCollision* handler = handlers[0];
+  engine::Collider* box = nullptr;
+  for (engine::Collider* collider : race.world.FindObjectsOfType<engine::Collider>())
+    if (collider->gameObject()->layer() == engine::Layers::NameToLayer("Cube")) box = collider;
+  ASSERT_NE(box, nullptr);
+  engine::GameObject* roller = handler->transform().Find("RollCube")->gameObject();
+  const engine::UiRect* strip = handler->rollTr.get();
+  ASSERT_NE(strip, nullptr);
+  const engine::UiRect* window = strip->transform().parent()->gameObject()->GetComponent<engine::UiRect>();
+  const engine::UiRect* stop = strip->transform().Find("PropImg")->gameObject()->GetComponent<engine::UiRect>();
+  EXPECT_TRUE(RollerSprites(race).empty()) << "no roller before a box is taken";
+
+  handler->OnTriggerEnter(box);
+  const engine::Camera* camera = engine::Camera::main();
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    race.Frames(1);
+    const glm::vec4 inside = window->GetWorldRect();
+    const glm::vec3 car = camera->WorldToScreenPoint(handler->transform().position());
+    EXPECT_GT(inside.y, car.y) << "over the car, frame " << frame;
+    EXPECT_NEAR(inside.x + 0.5f * inside.z, car.x, 0.1f * kScreen.x) << "frame " << frame;
+    const std::vector<engine::SpriteItem> shown = RollerSprites(race);
+    ASSERT_FALSE(shown.empty()) << "frame " << frame;
+    for (const engine::SpriteItem& sprite : shown) {
+      // Sprites count from the top of the screen, the window from the bottom.
+      const float top = kScreen.y - (inside.y + inside.w), bottom = kScreen.y - inside.y;
+      EXPECT_GE(sprite.position.y - 0.5f * sprite.size.y, top - 0.5f) << "cut to the window, frame " << frame;
+      EXPECT_LE(sprite.position.y + 0.5f * sprite.size.y, bottom + 0.5f) << "cut to the window, frame " << frame;
+    }
+  }
+  race.Frames(1);
+  const glm::vec4 inside = window->GetWorldRect(), won = stop->GetWorldRect();
+  EXPECT_NEAR(won.y + 0.5f * won.w, inside.y + 0.5f * inside.w, 1.0f) << "the rocket rests in the window";
+  EXPECT_TRUE(roller->activeSelf());
+
+  race.Frames(30);
+  EXPECT_FALSE(roller->activeSelf()) << "hidden half a second after it stopped";
+  EXPECT_EQ(strip->anchoredPosition, glm::vec2(0.0f)) << "back at rest for the next box";
+  EXPECT_TRUE(RollerSprites(race).empty());
+  for (const auto& rocket : handler->rocket) EXPECT_TRUE(rocket->activeSelf()) << "the rockets are armed";
+}
+
+}  // namespace
+}  // namespace scenes::testing
