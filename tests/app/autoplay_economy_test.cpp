@@ -107,7 +107,8 @@ TEST(AutoplayEconomy, WinsAndCoinsBuyTheNextCarTheNextRaceIsBuiltWithAndARestart
       if (event["name"] == "GameWin") wins.insert(event["frame"].get<long long>());
     for (const auto& event : game.Of("store"))
       if (event["key"] == "UnlockCar") purchases.insert(event["frame"].get<long long>());
-    EXPECT_GE(wins.size(), 2u);
+    // Winning itself is the racing's to show (racer_autoplay_test.cpp); here it pays.
+    EXPECT_GE(wins.size(), 1u);
     EXPECT_EQ(purchases.size(), 1u);
     // Every change of the money is a place reward with a win, a coin's 10 on the way, or the
     // price of the car bought.
