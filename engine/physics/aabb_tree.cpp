@@ -9,7 +9,7 @@ namespace engine {
 int AabbTree::AllocateNode() {
   if (freeList_ < 0) {
     nodes_.emplace_back();
-    children_.emplace_back();
+    search_.emplace_back();
     return static_cast<int>(nodes_.size()) - 1;
   }
   const int node = freeList_;
@@ -52,7 +52,8 @@ bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) 
   const int parent = nodes_[proxy].parent;
   if (parent >= 0 && nodes_[parent].bounds.Contains(fat)) {
     nodes_[proxy].bounds = fat;
-    WriteChild(parent, nodes_[parent].left == proxy ? 0 : 1);
+    WriteSearch(parent);
+    if (nodes_[parent].parent >= 0) WriteSearch(nodes_[parent].parent);
     return true;
   }
   RemoveLeaf(proxy);
@@ -154,30 +155,53 @@ void AabbTree::Refit(int node) {
   const Aabb& right = nodes_[current.right].bounds;
   current.bounds = Union(left, right);
   current.height = static_cast<std::int16_t>(1 + std::max(nodes_[current.left].height, nodes_[current.right].height));
-  WriteChild(node, 0);
-  WriteChild(node, 1);
   const glm::vec3 apart = (right.min + right.max) - (left.min + left.max);
   const glm::vec3 distance(std::abs(apart.x), std::abs(apart.y), std::abs(apart.z));
   const int axis = distance.x >= distance.y && distance.x >= distance.z ? 0 : (distance.y >= distance.z ? 1 : 2);
-  Children& children = children_[node];
-  children.splitAxis = static_cast<std::int8_t>(axis);
-  children.firstIsLower = apart[axis] >= 0.0f;
+  current.splitAxis = static_cast<std::int8_t>(axis);
+  current.leftIsLower = apart[axis] >= 0.0f;
+  WriteSearchUp(node);
 }
 
-// Copies one child's box and name into its parent's search record.
-void AabbTree::WriteChild(int node, int side) {
-  const int child = side == 0 ? nodes_[node].left : nodes_[node].right;
-  assert(!nodes_[child].IsLeaf() ||
-         nodes_[child].item <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()));
-  const Aabb& box = nodes_[child].bounds;
-  Children& children = children_[node];
-  children.x[side] = box.min.x;
-  children.y[side] = box.min.y;
-  children.z[side] = box.min.z;
-  children.x[2 + side] = box.max.x;
-  children.y[2 + side] = box.max.y;
-  children.z[2 + side] = box.max.z;
-  children.code[side] = CodeOf(child);
+// A node's search record holds its grandchildren, so a change below a node reaches the
+// records of its parent and of its grandparent.
+void AabbTree::WriteSearchUp(int node) {
+  WriteSearch(node);
+  if (nodes_[node].parent >= 0) WriteSearch(nodes_[node].parent);
+}
+
+void AabbTree::WriteSearch(int node) {
+  Search& s = search_[node];
+  const Node& current = nodes_[node];
+  s.axis[0] = current.splitAxis;
+  s.lowerFirst[0] = current.leftIsLower;
+  auto put = [&](int lane, const Node* box, std::int32_t code) {
+    for (int axis = 0; axis < 3; ++axis) {
+      s.min[axis][lane] = box ? box->bounds.min[axis] : 0.0f;
+      s.max[axis][lane] = box ? box->bounds.max[axis] : 0.0f;
+    }
+    s.used[lane] = box ? -1 : 0;
+    s.code[lane] = code;
+  };
+  const int children[2] = {current.left, current.right};
+  for (int side = 0; side < 2; ++side) {
+    const Node& child = nodes_[children[side]];
+    if (child.IsLeaf()) {
+      assert(child.item <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()));
+      put(2 * side, &child, LeafCode(child.item));
+      put(2 * side + 1, nullptr, 0);
+      s.axis[1 + side] = 0;
+      s.lowerFirst[1 + side] = true;
+      continue;
+    }
+    for (int within = 0; within < 2; ++within) {
+      const int grandchild = within == 0 ? child.left : child.right;
+      const Node& g = nodes_[grandchild];
+      put(2 * side + within, &g, g.IsLeaf() ? LeafCode(g.item) : grandchild);
+    }
+    s.axis[1 + side] = child.splitAxis;
+    s.lowerFirst[1 + side] = child.leftIsLower;
+  }
 }
 
 // Swaps a child of `node` with a grandchild on the other side when that shrinks the

@@ -54,33 +54,33 @@ class AabbTree {
     int right = -1;
     std::int16_t height = 0;  // leaves are 0, free nodes -1
     std::uint32_t item = 0;
+    std::int8_t splitAxis = 0;  // axis along which the children's centres lie furthest apart
+    bool leftIsLower = true;    // the left child's centre is the lower one on that axis
     bool IsLeaf() const { return left < 0; }
   };
-  // What a search needs of an inner node, in one cache line: the boxes of both children
-  // side by side (per axis: lowest of child 0 and 1, then highest of child 0 and 1), so a
-  // node is opened with one load and its two children are judged together. A child that
-  // is a leaf is named by ~item, so a search never loads the leaf itself.
-  // Four floats side by side, which the compiler keeps in one SIMD register.
+  // Four lanes side by side, which the compiler keeps in one SIMD register.
   using Float4 = float __attribute__((vector_size(16)));
-  struct alignas(64) Children {
-    Float4 x;
-    Float4 y;
-    Float4 z;
-    std::int32_t code[2];      // inner child: its node; leaf child: ~item
-    std::int8_t splitAxis = 0;  // axis along which the children's centres lie furthest apart
-    bool firstIsLower = true;  // child 0's centre is the lower one on that axis
+  using Int4 = std::int32_t __attribute__((vector_size(16)));
+  // What a search needs of an inner node: the boxes of its grandchildren, one per lane,
+  // so that a search opens two levels of the tree with one visit and judges four boxes
+  // together. Lanes 0 and 1 come from the left child, 2 and 3 from the right; a child that
+  // is a leaf takes its first lane itself and leaves the second empty. A leaf is named by
+  // ~item, so a search never loads the leaf itself.
+  struct alignas(64) Search {
+    Float4 min[3];  // per axis
+    Float4 max[3];
+    Int4 used;      // all ones in the lanes that hold a box
+    std::int32_t code[4];   // inner node: its number; leaf: ~item
+    std::int8_t axis[3];    // split axis of the node, of its left and of its right child
+    bool lowerFirst[3];     // whether the lower half lies first along that axis
   };
   // Tall enough for any tree the height balancing allows with 2^40 leaves.
   static constexpr int kStackSize = 128;
 
   static std::int32_t LeafCode(std::uint32_t item) { return ~static_cast<std::int32_t>(item); }
-  std::int32_t CodeOf(int node) const { return nodes_[node].IsLeaf() ? LeafCode(nodes_[node].item) : node; }
-  void WriteChild(int node, int side);
-  static bool ChildOverlaps(const Children& c, int side, const Aabb& box) {
-    return c.x[side] <= box.max.x && c.x[2 + side] >= box.min.x && c.y[side] <= box.max.y &&
-           c.y[2 + side] >= box.min.y && c.z[side] <= box.max.z && c.z[2 + side] >= box.min.z;
-  }
-  // The ray spread over four lanes per axis, for judging two children at once.
+  void WriteSearch(int node);
+  void WriteSearchUp(int node);
+  // The ray spread over four lanes per axis.
   struct WideRay {
     Float4 origin[3];
     Float4 inverse[3];
@@ -90,10 +90,13 @@ class AabbTree {
   // std::min and std::max lane by lane, with their operand order, so NaNs come out alike.
   static Float4 Min(Float4 a, Float4 b) { return b < a ? b : a; }
   static Float4 Max(Float4 a, Float4 b) { return a < b ? b : a; }
-  // Lanes 0 and 1: the distance at which the ray enters child 0 and 1, and how far it
-  // gets before it leaves them (or reaches `best`). The same arithmetic, in the same
-  // order, as RaySegment::EntryDistance, so both give the same answer bit for bit.
-  static void EntryDistances(const WideRay& ray, const Children& c, float best, Float4& enter, Float4& exit);
+  // Per lane: the distance at which the ray enters that box, and how far it gets before it
+  // leaves it (or reaches `best`). The same arithmetic, in the same order, as
+  // RaySegment::EntryDistance, so both give the same answer bit for bit.
+  static void EntryDistances(const WideRay& ray, const Search& s, float best, Float4& enter, Float4& exit);
+  // The lanes in the order the tree has always been walked along this ray: the child that
+  // lies first along the node's split axis, and within it the grandchild that lies first.
+  static void RayOrder(const WideRay& ray, const Search& s, int (&order)[4]);
   int AllocateNode();
   void FreeNode(int node);
   void InsertLeaf(int leaf);
@@ -106,7 +109,7 @@ class AabbTree {
   int BuildRange(int begin, int end);
 
   std::vector<Node> nodes_;
-  std::vector<Children> children_;  // by node; meaningful for inner nodes only
+  std::vector<Search> search_;  // by node; meaningful for inner nodes only
   int root_ = -1;
   int freeList_ = -1;
   int proxyCount_ = 0;
@@ -131,11 +134,14 @@ void AabbTree::Query(const Aabb& box, Visit&& visit) const {
       if (!visit(static_cast<std::uint32_t>(~code))) return;
       continue;
     }
-    const Children& c = children_[code];
-    assert(count + 2 <= kStackSize);
-    // Child 1 is pushed last and so searched first, as the tree has always been walked.
-    if (ChildOverlaps(c, 0, box)) stack[count++] = c.code[0];
-    if (ChildOverlaps(c, 1, box)) stack[count++] = c.code[1];
+    const Search& s = search_[code];
+    const Int4 overlaps = s.used & (s.min[0] <= box.max.x) & (s.max[0] >= box.min.x) & (s.min[1] <= box.max.y) &
+                          (s.max[1] >= box.min.y) & (s.min[2] <= box.max.z) & (s.max[2] >= box.min.z);
+    assert(count + 4 <= kStackSize);
+    // Pushed left to right, so the right side is searched first, as the tree has always been walked.
+    for (int lane = 0; lane < 4; ++lane) {
+      if (overlaps[lane]) stack[count++] = s.code[lane];
+    }
   }
 }
 
@@ -150,22 +156,32 @@ inline AabbTree::WideRay::WideRay(const RaySegment& ray) {
   }
 }
 
-inline void AabbTree::EntryDistances(const WideRay& ray, const Children& c, float best, Float4& enter, Float4& exit) {
+inline void AabbTree::EntryDistances(const WideRay& ray, const Search& s, float best, Float4& enter, Float4& exit) {
   enter = Float4{};
   exit = Float4{} + best;
-  const Float4 bounds[3] = {c.x, c.y, c.z};
   for (int axis = 0; axis < 3; ++axis) {
-    const Float4 t = (bounds[axis] - ray.origin[axis]) * ray.inverse[axis];  // near 0, near 1, far 0, far 1
-    const Float4 swapped = __builtin_shufflevector(t, t, 2, 3, 0, 1);
-    enter = Max(enter, Min(t, swapped));
-    exit = Min(exit, Max(t, swapped));
+    const Float4 low = (s.min[axis] - ray.origin[axis]) * ray.inverse[axis];
+    const Float4 high = (s.max[axis] - ray.origin[axis]) * ray.inverse[axis];
+    enter = Max(enter, Min(low, high));
+    exit = Min(exit, Max(low, high));
   }
 }
 
-// A node's children are judged when the node is opened, and the child that lies first
-// along the ray is searched first, judged by the axis that separates the two, so a hit
-// found early clips the rest. The other child waits with the distance at which the ray
-// enters it, and is dropped if the ray has been clipped short of that by then.
+inline void AabbTree::RayOrder(const WideRay& ray, const Search& s, int (&order)[4]) {
+  const int first = ray.positive[s.axis[0]] == s.lowerFirst[0] ? 0 : 1;
+  const int firstWithin[2] = {ray.positive[s.axis[1]] == s.lowerFirst[1] ? 0 : 1,
+                              ray.positive[s.axis[2]] == s.lowerFirst[2] ? 0 : 1};
+  const int second = 1 - first;
+  order[0] = 2 * first + firstWithin[first];
+  order[1] = 2 * first + 1 - firstWithin[first];
+  order[2] = 2 * second + firstWithin[second];
+  order[3] = 2 * second + 1 - firstWithin[second];
+}
+
+// Children are judged when their grandparent is opened and searched in the order the
+// binary tree would be walked, so a hit found early clips the rest. The others wait with
+// the distance at which the ray enters them, and are dropped if the ray has been clipped
+// short of that by the time their turn comes.
 template <class Visit>
 void AabbTree::Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) const {
   if (root_ < 0) return;
@@ -182,26 +198,25 @@ void AabbTree::Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) 
   std::int32_t code = root_;
   for (;;) {
     if (code >= 0) {
-      const Children& c = children_[code];
+      const Search& s = search_[code];
       Float4 enter;
       Float4 exit;
-      EntryDistances(wide, c, best, enter, exit);
-      const int first = wide.positive[c.splitAxis] == c.firstIsLower ? 0 : 1;
-      const int second = 1 - first;
-      const bool hitFirst = enter[first] <= exit[first];
-      const bool hitSecond = enter[second] <= exit[second];
-      if (hitFirst) {
-        if (hitSecond) {
-          assert(count < kStackSize);
-          waiting[count] = c.code[second];
-          waitingEnter[count++] = enter[second];
-        }
-        code = c.code[first];
-        if (code >= 0) __builtin_prefetch(&children_[code]);
-        continue;
+      EntryDistances(wide, s, best, enter, exit);
+      const Int4 hit = s.used & (enter <= exit);
+      int order[4];
+      RayOrder(wide, s, order);
+      int hits[4];
+      int found = 0;
+      for (int lane : order) {
+        if (hit[lane]) hits[found++] = lane;
       }
-      if (hitSecond) {
-        code = c.code[second];
+      if (found > 0) {
+        assert(count + 3 <= kStackSize);
+        for (int k = found - 1; k > 0; --k) {
+          waiting[count] = s.code[hits[k]];
+          waitingEnter[count++] = enter[hits[k]];
+        }
+        code = s.code[hits[0]];
         continue;
       }
     } else {
