@@ -98,6 +98,13 @@ void Play(engine::World& world, const Options& options, engine::ScriptedInputSou
   run.script = script;
   run.beforeFrame = beforeFrame;
   run.hapticListener = [](std::string_view pattern) { engine::EventLog::Emit("haptic", {{"pattern", pattern}}); };
+  // The first picture of the garage comes before the sound device, which can take a while.
+  ScreenWatch watch(world);
+  run.onScreen = [&] {
+    if (!watch.GameShown()) return false;
+    StartSound(world, options);
+    return true;
+  };
   engine::RunDesktop(world, run);
 }
 
@@ -140,7 +147,7 @@ int Run(const std::vector<std::string>& arguments) {
   Korvane::PlayerController::touchOnInterface = &InterfaceTakesTouch;
   const glm::ivec2 screen = ScreenSize(world, options);
   engine::CurrentInput().SetScreenSize(screen.x, screen.y);
-  StartSound(world, options);
+  MuteIfAsked(world, options);
 
   std::optional<engine::ScriptedInputSource> source;
   if (checked.script) source.emplace(std::move(*checked.script), screen.x, screen.y);

@@ -11,6 +11,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "scenes/scene_catalog.h"
 
 namespace racer {
 namespace {
@@ -81,12 +82,22 @@ glm::ivec2 ScreenSize(const engine::World& world, const Options& options) {
   return {options.width, options.height};
 }
 
+void MuteIfAsked(engine::World& world, const Options& options) {
+  world.GetSystem<engine::AudioSystem>()->SetMuted(options.mute);
+}
+
 void StartSound(engine::World& world, const Options& options) {
-  auto* audio = world.GetSystem<engine::AudioSystem>();
-  audio->SetMuted(options.mute);
   if (options.headless || options.mute) return;
   QuietStandardError quiet;
-  audio->OpenDevice();
+  world.GetSystem<engine::AudioSystem>()->OpenDevice();
+}
+
+bool ScreenWatch::GameShown() {
+  const engine::Scene& active = world_.activeScene();
+  const engine::Scene* seen = active.buildIndex() == scenes::kBootScene ? nullptr : &active;
+  const bool shown = seen && seen == lastSeen_;
+  lastSeen_ = seen;
+  return shown;
 }
 
 bool WriteScreenshot(engine::World& world, const std::string& path) {

@@ -24,8 +24,23 @@ std::string AttachScreen(engine::World& world, const Options& options);
 // target, or --size for a headless run that draws nothing.
 glm::ivec2 ScreenSize(const engine::World& world, const Options& options);
 
+// Silences the mixer for --mute, before anything can play.
+void MuteIfAsked(engine::World& world, const Options& options);
 // Opens the audio device for a windowed run unless --mute; a machine without one runs silent.
+// Until then sounds play in silence, in step with the game.
 void StartSound(engine::World& world, const Options& options);
+
+// Tells when the game is on screen: a scene after boot has been the active one at the end of
+// two frames in a row, so one of them has drawn it. Asked after each frame.
+class ScreenWatch {
+ public:
+  explicit ScreenWatch(const engine::World& world) : world_(world) {}
+  bool GameShown();
+
+ private:
+  const engine::World& world_;
+  const engine::Scene* lastSeen_ = nullptr;  // the active scene after the last frame, boot aside
+};
 
 // Draws the world as it is now and writes it as a PNG; false (with the reason on standard
 // error) when there is nothing to draw with or the file cannot be written.

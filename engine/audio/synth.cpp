@@ -36,8 +36,12 @@ float WaveAt(Waveform waveform, double phase) {
 }
 
 // A sweep glides evenly in pitch (geometric in frequency); a sweep through zero Hz cannot,
-// so it glides in a straight line instead.
+// so it glides in a straight line instead. A steady tone (most notes of the music) skips
+// the power, which is the dearest part of writing a sample and gives exactly 1 anyway.
 double FrequencyAt(double fromHz, double toHz, double progress) {
+  if (fromHz == toHz) {
+    return fromHz;
+  }
   if (fromHz > 0.0 && toHz > 0.0) {
     return fromHz * std::pow(toHz / fromHz, progress);
   }

@@ -21,15 +21,16 @@ double Now() {
 }
 
 // Owns the game controller subsystem for the loop's life; the haptics it feeds belong to
-// the services, which outlive the loop.
+// the services, which outlive the loop. Haptics are recorded from the start; the subsystem
+// starts later (Start), and then reports the controllers already plugged in as added.
 class ControllerSession {
  public:
   explicit ControllerSession(RecordingHaptics::Listener listener) {
-    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     auto haptics = std::make_unique<ControllerHaptics>(std::move(listener));
     haptics_ = haptics.get();
     Services::SetHaptics(std::move(haptics));
   }
+  void Start() { started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
   ~ControllerSession() {
     haptics_->CloseAll();
     if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -74,6 +75,7 @@ DesktopEnd RunDesktop(World& world, const DesktopRun& run) {
   ApplySize(translator.drawableSize(), input);
 
   bool paused = false;
+  bool onScreen = false;
   double lastStart = Now() - 1.0 / kDefaultDesktopFrameRate;
   for (int64_t frame = 0;;) {
     if (run.frameLimit && frame >= *run.frameLimit) return DesktopEnd::FrameLimit;
@@ -101,6 +103,10 @@ DesktopEnd RunDesktop(World& world, const DesktopRun& run) {
     world.Frame(ClampFrameSeconds(start - lastStart));
     lastStart = start;
     ++frame;
+    if (!onScreen && (!run.onScreen || run.onScreen())) {
+      onScreen = true;
+      controllers.Start();
+    }
     const double wait = SecondsToNextFrame(start, Now(), world.time().targetFrameRate);
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }

@@ -24,6 +24,10 @@ struct DesktopRun {
   ScriptedInputSource* script = nullptr;          // pushes its events before each frame
   std::function<void(int64_t frame)> beforeFrame; // e.g. an autoplay driver's touches
   RecordingHaptics::Listener hapticListener;      // told each haptic request, as headless runs are
+  // Asked after each frame has been shown, until it says yes: whether the game is on screen.
+  // Game controllers wait for it, so the first picture does not wait for them (the program
+  // opens its sound device in it too). Unset, the game is on screen after its first frame.
+  std::function<bool()> onScreen;
 };
 
 enum class DesktopEnd { FrameLimit, ScriptQuit, GameQuit, WindowClosed };

@@ -1,6 +1,7 @@
 #include "scenes/content/sounds.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/audio/audio_source_component.h"
@@ -10,6 +11,7 @@
 #include "game/feedback/praise_controller.h"
 #include "game/feedback/sound_controller.h"
 #include "game/feedback/sound_cues.h"
+#include "scenes/content/content_backlog.h"
 
 namespace scenes {
 namespace {
@@ -92,42 +94,86 @@ Signal Voice(const std::vector<float>& contour, float seconds, float brightHz) {
   return voice;
 }
 
-SoundBank Generate() {
-  const float nan = std::nanf("");
-  SoundBank bank;
-  bank.click = Finish("click", Blip(Waveform::Square, 1800.0f, 900.0f, 0.05f, {0.001f, 0.02f, 0.3f, 0.02f}), 0.5f);
-  bank.countdown = Finish("countdown", Blip(Waveform::Square, Synth::Semitone(kA4), Synth::Semitone(kA4), 0.22f,
-                                            {0.005f, 0.05f, 0.7f, 0.08f}), 0.6f);
-  bank.go = Finish("go", Blip(Waveform::Square, Synth::Semitone(kA4 + 12), Synth::Semitone(kA4 + 12), 0.5f,
-                              {0.005f, 0.1f, 0.7f, 0.2f}), 0.7f);
-  bank.bump = Finish("bump", Thud(0.25f, 600.0f));
-  Signal push = Thud(0.3f, 1500.0f);
-  Synth::MixInto(push, Blip(Waveform::Triangle, 300.0f, 1200.0f, 0.35f, {0.01f, 0.0f, 1.0f, 0.2f}), 0.05f, 0.6f);
-  bank.push = Finish("push", std::move(push));
-  bank.coin = Finish("coin", Synth::Sequence({{Synth::Semitone(kE5 + 12), 0.0f, 0.08f, Waveform::Square, 0.6f},
+constexpr float kRest = std::numeric_limits<float>::quiet_NaN();  // a beat of the lead line with no note
+
+// A clip of the bank and the code that writes it.
+struct Recipe {
+  engine::ClipPointer SoundBank::*clip;
+  engine::ClipPointer (*make)();
+};
+
+// Every clip of the bank is in one of the two lists below.
+// What the garage plays: made before it opens.
+const Recipe kGarageClips[] = {
+    {&SoundBank::click,
+     [] { return Finish("click", Blip(Waveform::Square, 1800.0f, 900.0f, 0.05f, {0.001f, 0.02f, 0.3f, 0.02f}), 0.5f); }},
+    {&SoundBank::garageMusic,
+     [] {
+       return Finish("garage_music",
+                     MusicLoop({kC4, kA4 - 12, kF4, kG4},
+                               {kE5, kRest, kG5, kE5, kC5, kRest, kA4, kRest, kC5, kA4, kF4 + 12, kRest, kG5, kE5, kD4 + 12, kRest},
+                               0.5f), 0.5f);
+     }},
+};
+
+// What only a race plays: made in the garage's idle frames (content_backlog.h).
+const Recipe kRaceClips[] = {
+    {&SoundBank::countdown,
+     [] {
+       return Finish("countdown", Blip(Waveform::Square, Synth::Semitone(kA4), Synth::Semitone(kA4), 0.22f,
+                                       {0.005f, 0.05f, 0.7f, 0.08f}), 0.6f);
+     }},
+    {&SoundBank::go,
+     [] {
+       return Finish("go", Blip(Waveform::Square, Synth::Semitone(kA4 + 12), Synth::Semitone(kA4 + 12), 0.5f,
+                                {0.005f, 0.1f, 0.7f, 0.2f}), 0.7f);
+     }},
+    {&SoundBank::bump, [] { return Finish("bump", Thud(0.25f, 600.0f)); }},
+    {&SoundBank::push,
+     [] {
+       Signal push = Thud(0.3f, 1500.0f);
+       Synth::MixInto(push, Blip(Waveform::Triangle, 300.0f, 1200.0f, 0.35f, {0.01f, 0.0f, 1.0f, 0.2f}), 0.05f, 0.6f);
+       return Finish("push", std::move(push));
+     }},
+    {&SoundBank::coin,
+     [] {
+       return Finish("coin", Synth::Sequence({{Synth::Semitone(kE5 + 12), 0.0f, 0.08f, Waveform::Square, 0.6f},
                                               {Synth::Semitone(kC6 + 5), 0.07f, 0.3f, Waveform::Square, 0.6f,
                                                {0.002f, 0.05f, 0.5f, 0.2f}}}), 0.5f);
-  bank.box = Finish("box", Melody({kC5, kE5, kG5, kC6}, 0.06f, Waveform::Triangle));
-  Signal launch = Blip(Waveform::Saw, 200.0f, 1400.0f, 0.6f, {0.02f, 0.0f, 1.0f, 0.3f});
-  Signal hiss = Synth::Tone(Waveform::Noise, 8000.0f, 0.6f, 0.5f);
-  Synth::ApplyEnvelope(hiss, {0.05f, 0.2f, 0.4f, 0.3f});
-  Synth::MixInto(launch, hiss, 0.0f);
-  Synth::LowPass(launch, 4000.0f);
-  bank.rocketLaunch = Finish("rocket_launch", std::move(launch), 0.6f);
-  bank.rocketBlast = Finish("rocket_blast", Thud(0.8f, 900.0f), 0.9f);
-  bank.win = Finish("win", Melody({kC5, kE5, kG5, kC6, kG5, kC6}, 0.12f, Waveform::Square), 0.6f);
-  bank.lose = Finish("lose", Melody({kG4, kF4, kE4, kD4 - 1}, 0.25f, Waveform::Triangle), 0.6f);
-  bank.garageMusic = Finish("garage_music",
-                            MusicLoop({kC4, kA4 - 12, kF4, kG4},
-                                      {kE5, nan, kG5, kE5, kC5, nan, kA4, nan, kC5, kA4, kF4 + 12, nan, kG5, kE5, kD4 + 12, nan},
-                                      0.5f), 0.5f);
-  bank.raceMusic = Finish("race_music",
-                          MusicLoop({kA4 - 12, kF4, kC4, kG4, kA4 - 12, kF4, kG4, kG4},
-                                    {kA4, kC5, kE5, kC5, kA4, kC5, kF4 + 12, kE5, kC5, nan, kE5, kG5, kE5, kD4 + 12, kC5, nan},
-                                    0.3f), 0.5f);
-  bank.praiseWin = Finish("praise_win", Voice({180.0f, 260.0f, 340.0f, 300.0f, 220.0f}, 0.7f, 2400.0f));
-  bank.praiseFail = Finish("praise_fail", Voice({240.0f, 210.0f, 170.0f, 130.0f, 110.0f}, 0.9f, 1400.0f));
+     }},
+    {&SoundBank::box, [] { return Finish("box", Melody({kC5, kE5, kG5, kC6}, 0.06f, Waveform::Triangle)); }},
+    {&SoundBank::rocketLaunch,
+     [] {
+       Signal launch = Blip(Waveform::Saw, 200.0f, 1400.0f, 0.6f, {0.02f, 0.0f, 1.0f, 0.3f});
+       Signal hiss = Synth::Tone(Waveform::Noise, 8000.0f, 0.6f, 0.5f);
+       Synth::ApplyEnvelope(hiss, {0.05f, 0.2f, 0.4f, 0.3f});
+       Synth::MixInto(launch, hiss, 0.0f);
+       Synth::LowPass(launch, 4000.0f);
+       return Finish("rocket_launch", std::move(launch), 0.6f);
+     }},
+    {&SoundBank::rocketBlast, [] { return Finish("rocket_blast", Thud(0.8f, 900.0f), 0.9f); }},
+    {&SoundBank::win, [] { return Finish("win", Melody({kC5, kE5, kG5, kC6, kG5, kC6}, 0.12f, Waveform::Square), 0.6f); }},
+    {&SoundBank::lose, [] { return Finish("lose", Melody({kG4, kF4, kE4, kD4 - 1}, 0.25f, Waveform::Triangle), 0.6f); }},
+    {&SoundBank::raceMusic,
+     [] {
+       return Finish("race_music",
+                     MusicLoop({kA4 - 12, kF4, kC4, kG4, kA4 - 12, kF4, kG4, kG4},
+                               {kA4, kC5, kE5, kC5, kA4, kC5, kF4 + 12, kE5, kC5, kRest, kE5, kG5, kE5, kD4 + 12, kC5, kRest},
+                               0.3f), 0.5f);
+     }},
+    {&SoundBank::praiseWin, [] { return Finish("praise_win", Voice({180.0f, 260.0f, 340.0f, 300.0f, 220.0f}, 0.7f, 2400.0f)); }},
+    {&SoundBank::praiseFail, [] { return Finish("praise_fail", Voice({240.0f, 210.0f, 170.0f, 130.0f, 110.0f}, 0.9f, 1400.0f)); }},
+};
+
+// Made once a run and shared by every world of it; a clip stays empty until it is made.
+SoundBank& Bank() {
+  static SoundBank bank;
   return bank;
+}
+
+void Make(const Recipe& recipe) {
+  engine::ClipPointer& clip = Bank().*recipe.clip;
+  if (!clip) clip = recipe.make();
 }
 
 // A controller of type T on an object of its own, with the audio source it plays through.
@@ -142,34 +188,64 @@ T* Player(const char* name, bool loop) {
   return controller;
 }
 
+// Hands every clip made so far to the players; those not made yet stay unset.
+void GiveClips(SoundController* effects, PraiseController* praise, MusicController* music, SoundCues* cues) {
+  const SoundBank& bank = Bank();
+  if (effects) {
+    effects->prop = bank.box;
+    effects->push = bank.push;
+    effects->collision = bank.bump;
+    effects->click = bank.click;
+  }
+  if (praise) {
+    praise->win = bank.praiseWin;
+    praise->fail = bank.praiseFail;
+  }
+  if (music) {
+    music->menuScene = bank.garageMusic;
+    music->playScene = bank.raceMusic;
+  }
+  if (cues) {
+    cues->start = bank.go;
+    cues->win = bank.win;
+    cues->lose = bank.lose;
+    cues->rocket = bank.rocketLaunch;
+    cues->blast = bank.rocketBlast;
+    cues->coin = bank.coin;
+  }
+}
+
+// The players of the world the backlog runs in, once the race clips are made.
+void GiveClipsToPlayers() {
+  const engine::World* world = engine::World::Current();
+  if (!world) return;
+  GiveClips(world->FindObjectOfType<SoundController>(true), world->FindObjectOfType<PraiseController>(true),
+            world->FindObjectOfType<MusicController>(true), world->FindObjectOfType<SoundCues>(true));
+}
+
 }  // namespace
 
 const SoundBank& Sounds() {
-  static const SoundBank bank = Generate();
-  return bank;
+  for (const Recipe& recipe : kGarageClips) Make(recipe);
+  for (const Recipe& recipe : kRaceClips) Make(recipe);
+  return Bank();
 }
 
 void BuildSoundPlayers() {
   if (engine::World::Current()->FindObjectOfType<SoundCues>(true)) return;
-  const SoundBank& bank = Sounds();
+  for (const Recipe& recipe : kGarageClips) Make(recipe);
   auto* effects = Player<SoundController>("SoundController", false);
-  effects->prop = bank.box;
-  effects->push = bank.push;
-  effects->collision = bank.bump;
-  effects->click = bank.click;
   auto* praise = Player<PraiseController>("PraiseController", false);
-  praise->win = bank.praiseWin;
-  praise->fail = bank.praiseFail;
   auto* music = Player<MusicController>("MusicController", true);
-  music->menuScene = bank.garageMusic;
-  music->playScene = bank.raceMusic;
   auto* cues = engine::GameObject::Create("SoundCues")->AddComponent<SoundCues>();
-  cues->start = bank.go;
-  cues->win = bank.win;
-  cues->lose = bank.lose;
-  cues->rocket = bank.rocketLaunch;
-  cues->blast = bank.rocketBlast;
-  cues->coin = bank.coin;
+  GiveClips(effects, praise, music, cues);
+  bool pending = false;
+  for (const Recipe& recipe : kRaceClips)
+    if (!(Bank().*recipe.clip)) {
+      QueueContent([&recipe] { Make(recipe); });
+      pending = true;
+    }
+  if (pending) QueueContent(GiveClipsToPlayers);
 }
 
 }  // namespace scenes

@@ -25,12 +25,14 @@ struct SoundBank {
   engine::ClipPointer praiseFail;    // "praise_fail": a sighing voice
 };
 
-// Generated once, on first use, and shared for the rest of the run.
+// The whole bank, generated once a run and shared: the clips not made yet are made now.
 const SoundBank& Sounds();
 
 // The players of these sounds, made once a run and kept: the effects, the praise voices and
 // the music, each with an audio source of its own, and the cues that play them at the game's
-// moments. Does nothing when they are already there.
+// moments. Does nothing when they are already there. Only the garage's clips (the click and
+// its music) are made at once; the race clips are queued for the garage's idle frames and
+// handed to the players when made (content_backlog.h).
 void BuildSoundPlayers();
 
 }  // namespace scenes

@@ -52,6 +52,14 @@ TEST(RacerWindow, PlaysAScriptedRunInAWindowAndQuitsCleanly) {
   EXPECT_EQ(scenes[0]["name"], "Boot");
   EXPECT_EQ(scenes[1]["name"], "Garage");
   EXPECT_EQ(scenes[2]["name"], "GuideLevel");
+  // The garage's first frame is shown before the sound device opens.
+  bool soundOpened = false;
+  for (const auto& line : OfType(events, "log"))
+    if (line["text"].get<std::string>().rfind("audio output open", 0) == 0) {
+      soundOpened = true;
+      EXPECT_GT(line["frame"].get<int>(), scenes[1]["frame"].get<int>() + 1);
+    }
+  EXPECT_TRUE(soundOpened) << run.output;
   bool raced = false;
   for (const auto& message : OfType(events, "message")) raced = raced || message["name"] == "GameStart";
   EXPECT_TRUE(raced) << "the countdown ran out in the window";
