@@ -3,14 +3,29 @@
 #include "game/feedback/camera_find_player_script.h"
 #include "game/feedback/collision_handling.h"
 #include "game/feedback/ec_camera_shake.h"
+#include "game/race/player_controller.h"
 #include "scenes/race/race_view.h"
 
 namespace scenes {
 
+namespace {
+
+// The car's lateral carrier turns with the heading and carries the car across the road, so
+// a camera that follows it keeps the car in the middle of a narrow portrait screen wherever
+// it is steered; following the heading alone leaves a car at the road's edge off the screen.
+engine::GameObject* FollowedPart(engine::GameObject* car) {
+  const auto* controller = car->GetComponentInParent<Korvane::PlayerController>();
+  engine::Transform* carrier = controller ? controller->horizontalAni.get() : nullptr;
+  return carrier && carrier->IsChildOf(&car->transform()) ? carrier->gameObject() : car;
+}
+
+}  // namespace
+
 engine::GameObject* BuildRaceCamera(engine::GameObject* car, engine::Vector3 offset) {
+  engine::GameObject* followed = FollowedPart(car);
   engine::GameObject* rig = engine::GameObject::Create("Cam");
   auto* chase = rig->AddComponent<CameraFindPlayerScript>();
-  chase->m_Player = car;
+  chase->m_Player = followed;
   chase->offset = offset;
   // Quick on the vertical, softer across, so bends swing the view without lag on bumps.
   chase->dampingx = 4.0f;
@@ -19,7 +34,7 @@ engine::GameObject* BuildRaceCamera(engine::GameObject* car, engine::Vector3 off
   engine::GameObject* pivot = engine::GameObject::Create("Ani", &rig->transform());
   engine::GameObject* eye = BuildRaceEye(pivot);
   eye->AddComponent<ECCameraShake>();
-  eye->AddComponent<CollisionHandling>()->Transforms = &car->transform();
+  eye->AddComponent<CollisionHandling>()->Transforms = &followed->transform();
   return rig;
 }
 

@@ -7,7 +7,8 @@
 
 namespace scenes {
 
-// `car` is the object whose heading the camera keeps behind; `offset` is in that heading's frame.
+// `car` is the player's car object whose heading the camera keeps behind, following its
+// lateral carrier across the road; `offset` is in that heading's frame.
 engine::GameObject* BuildRaceCamera(engine::GameObject* car, engine::Vector3 offset);
 
 }  // namespace scenes
