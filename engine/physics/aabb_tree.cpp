@@ -49,6 +49,7 @@ bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) 
   fat.max += glm::max(reach, glm::vec3(0.0f));
   // Still inside its parent's box: every ancestor still holds it, so the search for a
   // better place in the tree can wait until it leaves that box too.
+  nodes_[proxy].tight = false;
   const int parent = nodes_[proxy].parent;
   if (parent >= 0 && nodes_[parent].bounds.Contains(fat)) {
     nodes_[proxy].bounds = fat;
@@ -252,7 +253,10 @@ void AabbTree::Rebuild() {
     if (node.IsLeaf()) {
       // Scenery that never moves keeps no margin: tighter boxes let rays through sooner.
       // The shrunk box still holds the shape, and a leaf that does move gets its margin back.
-      nodes_[index].bounds = node.bounds.Grown(-kMargin);
+      // Only once: shrunk again by a later rebuild, the box would cut into the shape, and
+      // rays would miss the ends of the road's pieces.
+      if (!node.tight) nodes_[index].bounds = node.bounds.Grown(-kMargin);
+      nodes_[index].tight = true;
       buildLeaves_.push_back(index);
     } else {
       FreeNode(index);

@@ -56,6 +56,7 @@ class AabbTree {
     std::uint32_t item = 0;
     std::int8_t splitAxis = 0;  // axis along which the children's centres lie furthest apart
     bool leftIsLower = true;    // the left child's centre is the lower one on that axis
+    bool tight = false;         // a leaf whose margin a rebuild has taken off already
     bool IsLeaf() const { return left < 0; }
   };
   // Four lanes side by side, which the compiler keeps in one SIMD register.

@@ -23,6 +23,16 @@ TEST(AabbTree, StaysShallowWhenBoxesArriveInTrackOrder) {
   EXPECT_LE(tree.Height(), 20);
 }
 
+TEST(AabbTree, ScenerySeenThroughManyRebuildsStillHoldsItsWholeBox) {
+  AabbTree tree;
+  const Aabb road{glm::vec3(0.0f), glm::vec3(10.0f, 0.2f, 100.0f)};
+  tree.CreateProxy(road, 0);
+  for (int rebuild = 0; rebuild < 4; ++rebuild) {
+    tree.Rebuild();
+    EXPECT_TRUE(tree.FatBounds(0).Contains(road)) << "after rebuild " << rebuild + 1;
+  }
+}
+
 // Keeps its own copy of every live collider and answers queries by testing them all.
 struct BruteForce {
   struct Entry {
