@@ -3,6 +3,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/exact_component.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ GroupState ApplyGroup(const GroupState& above, const AlphaGroup* group) {
 GroupState GroupStateOf(const GameObject& object) {
   GroupState state;
   for (const Transform* t = &object.transform(); t; t = t->parent())
-    state = ApplyGroup(state, t->gameObject()->GetComponent<AlphaGroup>());
+    state = ApplyGroup(state, FindExact<AlphaGroup>(*t->gameObject()));
   return state;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/alpha_group.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/pointer_event.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ void UiButton::LateUpdate() {
 
 UiImage* UiButton::Target() const {
   if (UiImage* image = targetImage.get()) return image;
-  return GetComponent<UiImage>();
+  return FindExact<UiImage>(*gameObject());
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -10,15 +11,14 @@
 namespace engine {
 namespace {
 
-bool IsLayoutOrVisual(const Component* component) {
-  return dynamic_cast<const UiRect*>(component) || dynamic_cast<const UiImage*>(component) ||
-         dynamic_cast<const UiText*>(component) || dynamic_cast<const AlphaGroup*>(component) ||
-         dynamic_cast<const Canvas*>(component);
+bool IsLayoutOrVisual(Component& component) {
+  return AsExactly<UiRect>(component) || AsExactly<UiImage>(component) || AsExactly<UiText>(component) ||
+         AsExactly<AlphaGroup>(component) || AsExactly<Canvas>(component);
 }
 
 bool HasBehaviour(const GameObject& object) {
   for (const auto& component : object.components())
-    if (!component->destroyed() && !IsLayoutOrVisual(component.get())) return true;
+    if (!component->destroyed() && !IsLayoutOrVisual(*component)) return true;
   return false;
 }
 
@@ -27,7 +27,7 @@ bool HasBehaviour(const GameObject& object) {
 GameObject* PointerReceiver(GameObject* hit) {
   for (GameObject* object = hit; object;) {
     if (HasBehaviour(*object)) return object;
-    if (object->GetComponent<Canvas>()) break;
+    if (FindExact<Canvas>(*object)) break;
     const Transform* parent = object->transform().parent();
     object = parent ? parent->gameObject() : nullptr;
   }

@@ -1,9 +1,8 @@
 #include "engine/ui/ui_tree.h"
 
-#include <typeinfo>
-
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/exact_component.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
@@ -11,20 +10,10 @@
 namespace engine {
 namespace {
 
-// Canvas is final, so its exact type is the same test as a cast, without the cast's search
-// of the class tree on every component of every ancestor: a name tag's canvas sits deep
-// inside its car, and the canvases are sized every frame.
-bool HasCanvas(const GameObject& object) {
-  for (const auto& owned : object.components()) {
-    const Component& component = *owned;
-    if (typeid(component) == typeid(Canvas) && !component.destroyed()) return true;
-  }
-  return false;
-}
-
+// A name tag's canvas sits deep inside its car, and the canvases are sized every frame.
 bool IsRootCanvas(const GameObject& object) {
   for (const Transform* above = object.transform().parent(); above; above = above->parent())
-    if (HasCanvas(*above->gameObject())) return false;
+    if (FindExact<Canvas>(*above->gameObject())) return false;
   return true;
 }
 
@@ -74,25 +63,24 @@ void UiTree::GatherElements() {
   elements_.clear();
   for (Canvas* canvas : canvases_) {
     GameObject& root = *canvas->gameObject();
-    Visit(root, CanvasFrame(*canvas), ApplyGroup({}, root.GetComponent<AlphaGroup>()), *canvas);
+    Visit(root, CanvasFrame(*canvas), ApplyGroup({}, FindExact<AlphaGroup>(root)), *canvas);
   }
 }
 
 void UiTree::Visit(GameObject& object, const UiFrame& frame, const GroupState& group, const Canvas& canvas) {
   for (const auto& component : object.components()) {
     if (!component->isActiveAndEnabled()) continue;
-    if (auto* image = dynamic_cast<UiImage*>(component.get())) {
+    if (auto* image = AsExactly<UiImage>(*component)) {
       elements_.push_back({&object, image, nullptr, frame, group, &canvas});
-    } else if (auto* text = dynamic_cast<UiText*>(component.get())) {
+    } else if (auto* text = AsExactly<UiText>(*component)) {
       elements_.push_back({&object, nullptr, text, frame, group, &canvas});
     }
   }
   for (Transform* childTransform : object.transform().children()) {
     GameObject& child = *childTransform->gameObject();
     if (child.destroyed() || !child.activeInHierarchy()) continue;
-    const UiRect* rect = child.GetComponent<UiRect>();
-    Visit(child, LayoutChild(frame, rect, child.transform()),
-          ApplyGroup(group, child.GetComponent<AlphaGroup>()), canvas);
+    const UiRect* rect = FindExact<UiRect>(child);
+    Visit(child, LayoutChild(frame, rect, child.transform()), ApplyGroup(group, FindExact<AlphaGroup>(child)), canvas);
   }
 }
 
