@@ -19,6 +19,10 @@ constexpr float kObstacleCost = 7.0f;   // an obstacle ahead in the lane: the ca
 constexpr float kCarHalfWidth = 1.0f;   // with a little room, what the car needs beside an obstacle
 constexpr float kGapCost = 30.0f;       // the road breaks off just ahead: the car would fall
 constexpr float kGapClearance = 0.75f;  // lateral distance from a gap that is still safe
+// Beside a side with no wall a shove of up to 2.5 units is a fall, so the car keeps this far
+// in from where the ground ends, more so the nearer the edge is.
+constexpr float kOpenEdgeRoom = 3.5f;
+constexpr float kOpenEdgeCost = 20.0f;  // per unit too near
 
 float Cost(float candidate, const RaceView& view, float middle) {
   float cost = kMovingCost * std::abs(candidate - view.lateral) + kCentreCost * std::abs(candidate - middle);
@@ -26,6 +30,10 @@ float Cost(float candidate, const RaceView& view, float middle) {
   cost += kEdgeCost * std::max(0.0f, kShoveRoom - toEdge);
   const float low = std::min(candidate, view.lateral) - kPassingGap;
   const float high = std::max(candidate, view.lateral) + kPassingGap;
+  for (const OpenEdge& edge : view.openEdges) {
+    const float room = edge.lateral > 0.0f ? edge.lateral - candidate : candidate - edge.lateral;
+    cost += kOpenEdgeCost * std::max(0.0f, kOpenEdgeRoom - room);
+  }
   for (const RoadGap& gap : view.gaps)
     if (std::abs(candidate - gap.lateral) < kGapClearance) cost += kGapCost;
   for (const Obstacle& obstacle : view.obstacles)

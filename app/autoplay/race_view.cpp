@@ -1,5 +1,6 @@
 #include "app/autoplay/race_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -19,17 +20,35 @@ constexpr int kMissesAtEdge = 2;       // the road is built in pieces; one miss 
 constexpr float kObstacleReach = 25.0f;  // how far around the car obstacles are looked for
 constexpr float kGapReach = 3.0f;      // how far across the road, either side, gaps ahead are looked for
 constexpr float kGapProbesAhead[] = {2.5f, 3.0f};  // units ahead: about eight frames at racing speed
+constexpr float kWallProbeHeight = 0.5f;  // walls are looked for at half their height
+// Open edges are looked for this far along the track, in steps: from a car length behind
+// (a car just past a gap can still be shoved back into it) to two seconds ahead.
+constexpr float kOpenEdgeFrom = -4.0f;
+constexpr float kOpenEdgeTo = 44.0f;
+constexpr float kOpenEdgeStep = 4.0f;
+constexpr float kWallReach = 12.0f;  // the widest road's wall, and no further: not the next bend's
 
 bool RoadAt(const engine::Transform& frame, glm::vec3 local, engine::LayerMask ground) {
   const glm::vec3 above = frame.TransformPoint(local) + frame.up() * kProbeHeight;
   return engine::Physics::Raycast(above, -frame.up(), kProbeLength, ground);
 }
 
-// The furthest lateral offset from `from` in direction `side` that still has road below.
+// How far from `from` a wall stands in direction `direction`, if one stands within `reach`.
+float WallFrom(glm::vec3 from, glm::vec3 direction, float reach = kProbeReach) {
+  engine::RaycastInfo hit;
+  if (!engine::Physics::Raycast(from, direction, hit, reach, engine::LayerMask::GetMask({"Wall"})))
+    return kProbeReach + 1.0f;
+  return hit.distance;
+}
+
+// The furthest lateral offset from `from` in direction `side` that still has road below,
+// and no wall between: the ground goes on beyond the walls, for cars shoved against them.
 float EdgeFrom(const engine::Transform& frame, glm::vec3 from, float side, engine::LayerMask ground) {
+  const float wall = WallFrom(frame.TransformPoint(from) + frame.up() * kWallProbeHeight, side * frame.right());
   float edge = from.x;
   int misses = 0;
-  for (float offset = kProbeStep; offset <= kProbeReach && misses < kMissesAtEdge; offset += kProbeStep) {
+  for (float offset = kProbeStep; offset <= std::min(kProbeReach, wall) && misses < kMissesAtEdge;
+       offset += kProbeStep) {
     if (!RoadAt(frame, {from.x + side * offset, from.y, from.z}, ground)) {
       ++misses;
       continue;
@@ -38,6 +57,29 @@ float EdgeFrom(const engine::Transform& frame, glm::vec3 from, float side, engin
     edge = from.x + side * offset;
   }
   return edge;
+}
+
+bool GroundAt(const engine::PathFrame& frame, float sideways, engine::LayerMask ground) {
+  return engine::Physics::Raycast(frame.Offset(sideways, kProbeHeight), -frame.up, kProbeLength, ground);
+}
+
+// Along the track from just behind the car to well ahead: each side with no wall, and where
+// its ground ends. `flip` turns the path's own sideways into the player carrier's.
+void FindOpenEdges(const PathFollower& follower, float flip, RaceView& view, engine::LayerMask ground) {
+  const engine::PathComponent* track = follower.trackPath.get();
+  if (!track) return;
+  const engine::VertexPath& path = track->vertexPath();
+  const float along = follower.isReverse ? path.length() - view.distance : view.distance;
+  const float forward = follower.isReverse ? -1.0f : 1.0f;
+  for (float ahead = kOpenEdgeFrom; ahead <= kOpenEdgeTo; ahead += kOpenEdgeStep) {
+    const engine::PathFrame frame = path.GetFrameAtDistance(along + forward * ahead);
+    for (const float side : {-1.0f, 1.0f}) {
+      if (WallFrom(frame.Offset(0.0f, kWallProbeHeight), side * frame.right, kWallReach) <= kProbeReach) continue;
+      float edge = 0.0f;
+      while (edge < kProbeReach && GroundAt(frame, side * (edge + kProbeStep), ground)) edge += kProbeStep;
+      view.openEdges.push_back({ahead, flip * side * edge});
+    }
+  }
 }
 
 // Breaks in the road the car could reach soon: a player sees a gap before driving into it.
@@ -99,9 +141,10 @@ std::optional<RaceView> SeeRace(engine::World& world) {
   FindGaps(*frame, view, carrier->localPosition(), ground);
   FindObstacles(*frame, view);
 
-  // AI cars measure their offset on the track's own frame; the player's carrier may be
-  // turned round on it (a reverse race), which flips the sign.
+  // AI cars and the track measure offsets on the track's own frame; the player's carrier may
+  // be turned round on it (a reverse race), which flips the sign.
   const float flip = glm::dot(frame->right(), root->transform().right()) < 0.0f ? -1.0f : 1.0f;
+  FindOpenEdges(*follower, flip, view, ground);
   const float lap = LapLength(*follower);
   for (const AICar* car : world.FindObjectsOfType<AICar>()) {
     const PathFollower* theirs = car->pathFollower.get();

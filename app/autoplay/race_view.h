@@ -26,6 +26,12 @@ struct RoadGap {
   float distance = 0.0f;  // where along the track, as the player's `distance` counts
 };
 
+// Where the ground ends on a side of the road with no wall: a shove past it is a fall.
+struct OpenEdge {
+  float ahead = 0.0f;    // units along the track in front of the player's car (negative: behind)
+  float lateral = 0.0f;  // offset across the road of the last ground, as the player's carrier measures it
+};
+
 struct RaceView {
   bool racing = false;            // the player may steer: the race has started and is not over
   float lateral = 0.0f;           // the player's offset across the road
@@ -36,12 +42,13 @@ struct RaceView {
   std::vector<Obstacle> obstacles;  // things on the road that hide a car that hits them
   float distance = 0.0f;          // how far the player's car has come along the track
   std::vector<RoadGap> gaps;      // breaks in the road just ahead, within reach across it
+  std::vector<OpenEdge> openEdges;  // along the road from just behind to well ahead, sides without a wall
 };
 
 // Looks at the race scene: the player's car "Game_Part/Player" with its controller and
-// track follower, the AI cars on the same track, the obstacles near it ("Obstacle" layer)
-// and the road under the car ("Ground" layer). Empty when no
-// race is loaded.
+// track follower, the AI cars on the same track, the obstacles near it ("Obstacle" layer),
+// the road under the car ("Ground" layer) and the walls beside it ("Wall" layer), near and
+// along the track ahead. Empty when no race is loaded.
 std::optional<RaceView> SeeRace(engine::World& world);
 
 }  // namespace autoplay

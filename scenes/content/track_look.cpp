@@ -80,6 +80,7 @@ std::vector<TrackPiece> BuildTrackPieces(const engine::VertexPath& path, const T
       {"Walls", Parts(meshes.walls), VertexColoured("walls")},
       {"Gantry", Parts(meshes.gantry), VertexColoured("gantry")},
       {"Scenery", Parts(meshes.scenery), VertexColoured("scenery")},
+      {"Gaps", Parts(meshes.gaps), VertexColoured("gaps")},
   };
 }
 

@@ -20,7 +20,7 @@ namespace scenes {
 // One kind of thing along the whole track, cut into parts by where they lie on the ground,
 // so that the render system's static batch leaves the parts out of view undrawn.
 struct TrackPiece {
-  std::string name;  // "Road", "Kerbs", "StartLine", "Ground", "Walls", "Gantry", "Scenery"
+  std::string name;  // "Road", "Kerbs", "StartLine", "Ground", "Walls", "Gantry", "Scenery", "Gaps"
   std::vector<std::shared_ptr<engine::Mesh>> parts;
   std::shared_ptr<engine::Material> material;
 };

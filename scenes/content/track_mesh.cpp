@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "scenes/content/mesh_builder.h"
 #include "scenes/content/picture.h"
@@ -16,6 +17,26 @@ constexpr float kStripeLength = 1.5f;
 
 int RingCount(const engine::VertexPath& path) {
   return std::max(8, static_cast<int>(std::ceil(path.length() / kStep)));
+}
+
+// Whether a wall stands at distance `d` (any lap) in one of these runs.
+bool WallStands(const std::vector<WallRun>& runs, float d, float length) {
+  for (const WallRun& run : runs) {
+    if (run.closed) return true;
+    const float into = std::fmod(std::fmod(d - run.from, length) + length, length);
+    if (into < run.to - run.from) return true;
+  }
+  return false;
+}
+
+// The frames at the two ends of ring `i` of `rings`.
+std::pair<engine::PathFrame, engine::PathFrame> Ring(const engine::VertexPath& path, int i, int rings) {
+  return {path.GetFrameAtDistance(path.length() * static_cast<float>(i) / static_cast<float>(rings)),
+          path.GetFrameAtDistance(path.length() * static_cast<float>(i + 1) / static_cast<float>(rings))};
+}
+
+float RingMiddle(const engine::VertexPath& path, int i, int rings) {
+  return path.length() * (static_cast<float>(i) + 0.5f) / static_cast<float>(rings);
 }
 
 // A strip along the whole loop between two sideways offsets at one height.
@@ -47,14 +68,23 @@ engine::Mesh Kerbs(const engine::VertexPath& path, const TrackEdges& edges) {
   return builder.Build();
 }
 
+// The wall's end where it breaks off, across its thickness, facing `facing`.
+void AddWallEnd(MeshBuilder& builder, const engine::PathFrame& at, const TrackEdges& edges, float side,
+                glm::vec3 facing, engine::Color colour) {
+  const float inner = side * edges.wallInner, outer = side * edges.wallOuter;
+  builder.AddQuad(at.Offset(inner, kGroundHeight), at.Offset(inner, kWallHeight), at.Offset(outer, kWallHeight),
+                  at.Offset(outer, kGroundHeight), facing, Scale(colour, 0.9f));
+}
+
 engine::Mesh Walls(const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
   MeshBuilder builder("walls");
   const int rings = RingCount(path);
-  for (int i = 0; i < rings; ++i) {
-    const engine::PathFrame a = path.GetFrameAtDistance(path.length() * static_cast<float>(i) / rings);
-    const engine::PathFrame b = path.GetFrameAtDistance(path.length() * static_cast<float>(i + 1) / rings);
-    const engine::Color colour = (i / 2) % 2 == 0 ? style.wallColor : style.wallStripeColor;
-    for (const float side : {-1.0f, 1.0f}) {
+  for (const float side : {-1.0f, 1.0f}) {
+    const std::vector<WallRun> runs = WallRuns(path, style, side);
+    for (int i = 0; i < rings; ++i) {
+      if (!WallStands(runs, RingMiddle(path, i, rings), path.length())) continue;
+      const auto [a, b] = Ring(path, i, rings);
+      const engine::Color colour = (i / 2) % 2 == 0 ? style.wallColor : style.wallStripeColor;
       const float inner = side * edges.wallInner, outer = side * edges.wallOuter;
       builder.AddQuad(a.Offset(inner, kGroundHeight), a.Offset(inner, kWallHeight), b.Offset(inner, kWallHeight),
                       b.Offset(inner, kGroundHeight), a.right * -side, colour);
@@ -62,6 +92,89 @@ engine::Mesh Walls(const engine::VertexPath& path, const TrackEdges& edges, cons
                       b.Offset(inner, kWallHeight), a.up, Scale(colour, 1.1f));
       builder.AddQuad(a.Offset(outer, kGroundHeight), a.Offset(outer, kWallHeight), b.Offset(outer, kWallHeight),
                       b.Offset(outer, kGroundHeight), a.right * side, Scale(colour, 0.8f));
+    }
+    for (const WallRun& run : runs) {
+      if (run.closed) continue;
+      const engine::PathFrame start = path.GetFrameAtDistance(run.from), end = path.GetFrameAtDistance(run.to);
+      AddWallEnd(builder, start, edges, side, -start.forward, style.wallColor);
+      AddWallEnd(builder, end, edges, side, end.forward, style.wallColor);
+    }
+  }
+  return builder.Build();
+}
+
+// Where a wall breaks off, the road's edge drops into a channel of water that takes a car
+// shoved over it; the kerb turns to hazard stripes and boards at both ends warn of it.
+constexpr float kWaterLevel = -0.8f;
+constexpr engine::Color kWater = Rgb(45, 110, 185);
+constexpr engine::Color kBank = Rgb(120, 95, 65);
+constexpr engine::Color kHazardYellow = Rgb(255, 200, 20);
+constexpr engine::Color kHazardBlack = Rgb(30, 30, 34);
+
+void AddChannelRing(MeshBuilder& builder, const engine::PathFrame& a, const engine::PathFrame& b,
+                    const TrackEdges& edges, float side, int ring) {
+  const float inner = side * edges.kerb, outer = side * (edges.kerb + kChannelWidth);
+  builder.AddQuad(a.Offset(inner, kWaterLevel), b.Offset(inner, kWaterLevel), b.Offset(outer, kWaterLevel),
+                  a.Offset(outer, kWaterLevel), a.up, ring % 2 == 0 ? kWater : Scale(kWater, 1.06f));
+  builder.AddQuad(a.Offset(inner, kKerbHeight), b.Offset(inner, kKerbHeight), b.Offset(inner, kWaterLevel),
+                  a.Offset(inner, kWaterLevel), a.right * side, Scale(kBank, 0.8f));
+  builder.AddQuad(a.Offset(outer, kGroundHeight), b.Offset(outer, kGroundHeight), b.Offset(outer, kWaterLevel),
+                  a.Offset(outer, kWaterLevel), a.right * -side, kBank);
+  // Stripes a unit long over the kerb, just proud of it.
+  const glm::vec3 middle = 0.5f * (a.point + b.point);
+  engine::PathFrame half = a;
+  half.point = middle;
+  for (int stripe = 0; stripe < 2; ++stripe) {
+    const engine::PathFrame& from = stripe == 0 ? a : half;
+    const engine::PathFrame& to = stripe == 0 ? half : b;
+    const float in = side * (edges.road - 0.05f), out = side * edges.kerb, up = kKerbHeight + 0.01f;
+    builder.AddQuad(from.Offset(in, up), to.Offset(in, up), to.Offset(out, up), from.Offset(out, up), a.up,
+                    (2 * ring + stripe) % 2 == 0 ? kHazardYellow : kHazardBlack);
+  }
+}
+
+// The channel's end where the wall stands again, facing into the water.
+void AddChannelEnd(MeshBuilder& builder, const engine::PathFrame& at, const TrackEdges& edges, float side,
+                   glm::vec3 facing) {
+  const float inner = side * edges.kerb, outer = side * (edges.kerb + kChannelWidth);
+  builder.AddQuad(at.Offset(inner, kGroundHeight), at.Offset(outer, kGroundHeight), at.Offset(outer, kWaterLevel),
+                  at.Offset(inner, kWaterLevel), facing, Scale(kBank, 0.9f));
+}
+
+// A yellow board with black chevrons on two posts, behind the wall's end, seen from both ways.
+void AddWarningBoard(MeshBuilder& builder, const engine::PathFrame& at, const TrackEdges& edges, float side) {
+  const glm::mat4 base = glm::translate(glm::mat4(1.0f), at.Offset(side * (edges.wallOuter + 0.9f), kGroundHeight)) *
+                         glm::mat4_cast(at.rotation);
+  constexpr float kBoardHeight = 1.7f;
+  builder.SetTransform(base);
+  for (const float post : {-0.75f, 0.75f})
+    builder.AddBox({post, 0.5f * kBoardHeight, 0.0f}, {0.07f, 0.5f * kBoardHeight, 0.07f}, Rgb(225, 228, 235));
+  builder.AddBox({0.0f, kBoardHeight, 0.0f}, {1.0f, 0.45f, 0.05f}, kHazardYellow);
+  for (int chevron = -1; chevron <= 1; ++chevron) {
+    builder.SetTransform(base * glm::translate(glm::mat4(1.0f), glm::vec3(0.6f * chevron, kBoardHeight, 0.0f)) *
+                         glm::rotate(glm::mat4(1.0f), glm::radians(side * 40.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    builder.AddBox(glm::vec3(0.0f), {0.11f, 0.36f, 0.07f}, kHazardBlack);
+  }
+  builder.SetTransform(glm::mat4(1.0f));
+}
+
+engine::Mesh Gaps(const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
+  MeshBuilder builder("gaps");
+  const int rings = RingCount(path);
+  for (const float side : {-1.0f, 1.0f}) {
+    const std::vector<WallRun> runs = WallRuns(path, style, side);
+    for (int i = 0; i < rings; ++i) {
+      if (WallStands(runs, RingMiddle(path, i, rings), path.length())) continue;
+      const auto [a, b] = Ring(path, i, rings);
+      AddChannelRing(builder, a, b, edges, side, i);
+    }
+    for (const WallRun& run : runs) {
+      if (run.closed) continue;
+      const engine::PathFrame start = path.GetFrameAtDistance(run.from), end = path.GetFrameAtDistance(run.to);
+      AddChannelEnd(builder, start, edges, side, -start.forward);
+      AddChannelEnd(builder, end, edges, side, end.forward);
+      AddWarningBoard(builder, path.GetFrameAtDistance(run.from + 2.0f), edges, side);
+      AddWarningBoard(builder, path.GetFrameAtDistance(run.to - 2.0f), edges, side);
     }
   }
   return builder.Build();
@@ -76,14 +189,16 @@ engine::Mesh Walls(const engine::VertexPath& path, const TrackEdges& edges, cons
 constexpr float kVergeWidth = 40.0f;
 constexpr float kFieldDrop = 0.05f;
 
-void AddVerges(MeshBuilder& builder, const engine::VertexPath& path, const TrackEdges& edges) {
+void AddVerges(MeshBuilder& builder, const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
   const auto uv = [](glm::vec3 at) { return glm::vec2(at.x, at.z) / kGrassTextureSize; };
   const int rings = RingCount(path);
+  const std::vector<WallRun> leftRuns = WallRuns(path, style, -1.0f), rightRuns = WallRuns(path, style, 1.0f);
   for (int i = 0; i < rings; ++i) {
-    const engine::PathFrame a = path.GetFrameAtDistance(path.length() * static_cast<float>(i) / rings);
-    const engine::PathFrame b = path.GetFrameAtDistance(path.length() * static_cast<float>(i + 1) / rings);
+    const auto [a, b] = Ring(path, i, rings);
     for (const float side : {-1.0f, 1.0f}) {
-      const float inner = side * (edges.kerb - 0.1f), outer = side * kVergeWidth;
+      // Beside a gap the grass starts beyond the water channel.
+      const bool walled = WallStands(side < 0.0f ? leftRuns : rightRuns, RingMiddle(path, i, rings), path.length());
+      const float inner = side * (walled ? edges.kerb - 0.1f : edges.kerb + kChannelWidth), outer = side * kVergeWidth;
       const std::array<glm::vec3, 4> corners = {a.Offset(inner, kGroundHeight), a.Offset(outer, kGroundHeight),
                                                 b.Offset(outer, kGroundHeight), b.Offset(inner, kGroundHeight)};
       builder.AddQuad(corners, {uv(corners[0]), uv(corners[1]), uv(corners[2]), uv(corners[3])}, a.up,
@@ -92,7 +207,7 @@ void AddVerges(MeshBuilder& builder, const engine::VertexPath& path, const Track
   }
 }
 
-engine::Mesh Ground(const engine::VertexPath& path, const TrackEdges& edges) {
+engine::Mesh Ground(const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
   constexpr float kMargin = 250.0f, kCell = 25.0f;
   // A square whose middle is this near the road lies wholly within the verges.
   const float covered = kVergeWidth - kCell * 0.7072f;
@@ -104,7 +219,7 @@ engine::Mesh Ground(const engine::VertexPath& path, const TrackEdges& edges) {
   low -= kMargin;
   const glm::ivec2 cells(glm::ceil((high + kMargin - low) / kCell));
   MeshBuilder builder("ground");
-  AddVerges(builder, path, edges);
+  AddVerges(builder, path, edges, style);
   const auto corner = [](glm::vec2 at) { return glm::vec3(at.x, kGroundHeight - kFieldDrop, at.y); };
   const auto uv = [](glm::vec2 at) { return at / kGrassTextureSize; };
   for (int x = 0; x < cells.x; ++x) {
@@ -165,6 +280,22 @@ TrackEdges EdgesFor(float roadWidth) {
   return edges;
 }
 
+std::vector<WallRun> WallRuns(const engine::VertexPath& path, const TrackStyle& style, float side) {
+  const float spacing = path.length() / static_cast<float>(RingCount(path));
+  const auto onRing = [spacing](float d) { return spacing * std::round(d / spacing); };
+  std::vector<std::pair<float, float>> gaps;
+  for (const WallGap& gap : style.wallGaps)
+    if (gap.side * side > 0.0f) gaps.emplace_back(onRing(gap.from), onRing(gap.to));
+  if (gaps.empty()) return {{0.0f, path.length(), true}};
+  std::sort(gaps.begin(), gaps.end());
+  std::vector<WallRun> runs;
+  for (std::size_t i = 0; i < gaps.size(); ++i) {
+    const float next = i + 1 < gaps.size() ? gaps[i + 1].first : gaps.front().first + path.length();
+    runs.push_back({gaps[i].second, next, false});
+  }
+  return runs;
+}
+
 namespace {
 
 constexpr float kBackdropSpacing = 12.0f; // along the road between trees of the far tree line
@@ -175,13 +306,19 @@ constexpr float kBackdropDepth = 34.0f;    // how far out the tree line straggle
 class SceneryPlacer {
  public:
   SceneryPlacer(const engine::VertexPath& path, const TrackStyle& style)
-      : path_(path), edges_(EdgesFor(style.roadWidth)), start_(path.GetPointAtDistance(0.0f)) {}
+      : path_(path),
+        edges_(EdgesFor(style.roadWidth)),
+        start_(path.GetPointAtDistance(0.0f)),
+        leftRuns_(WallRuns(path, style, -1.0f)),
+        rightRuns_(WallRuns(path, style, 1.0f)) {}
 
   // Stands `item` `lateral` beyond the nearest allowed scenery, `along` the road on `side`,
   // unless it would come too near the road, the start or a piece already placed.
   void TryPlace(SceneryPlacement item, float along, float side, float lateral) {
     const engine::PathFrame frame = path_.GetFrameAtDistance(along);
-    item.position = frame.Offset(side * (edges_.clear + item.radius * 1.2f + lateral));
+    const float out = edges_.clear + item.radius * 1.2f + lateral;
+    if (out - item.radius < edges_.kerb + kChannelWidth + 0.5f && BesideGap(along, side, item.radius)) return;
+    item.position = frame.Offset(side * out);
     item.position.y = kGroundHeight;
     const float toRoad = glm::length(item.position - path_.GetClosestPointOnPath(item.position));
     if (toRoad < edges_.clear + item.radius || glm::length(item.position - start_) < edges_.clear + 8.0f) return;
@@ -200,9 +337,18 @@ class SceneryPlacer {
   std::vector<SceneryPlacement> Take() { return std::move(placed_); }
 
  private:
+  // Whether the water of a gap lies beside `along`, within `radius` and a little more.
+  bool BesideGap(float along, float side, float radius) const {
+    const std::vector<WallRun>& runs = side < 0.0f ? leftRuns_ : rightRuns_;
+    for (const float d : {along - radius - 1.0f, along, along + radius + 1.0f})
+      if (!WallStands(runs, d, path_.length())) return true;
+    return false;
+  }
+
   const engine::VertexPath& path_;
   TrackEdges edges_;
   engine::Vector3 start_;
+  std::vector<WallRun> leftRuns_, rightRuns_;
   std::vector<SceneryPlacement> placed_;
 };
 
@@ -236,9 +382,10 @@ TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& s
   meshes.road = Road(path, edges);
   meshes.kerbs = Kerbs(path, edges);
   meshes.startLine = StartLine(path, edges);
-  meshes.ground = Ground(path, edges);
+  meshes.ground = Ground(path, edges, style);
   meshes.walls = Walls(path, edges, style);
   meshes.gantry = Gantry(path, edges, style);
+  meshes.gaps = Gaps(path, edges, style);
   MeshBuilder scenery("scenery");
   for (const SceneryPlacement& item : PlaceScenery(path, style)) AddSceneryModel(scenery, item, style);
   meshes.scenery = scenery.Build();

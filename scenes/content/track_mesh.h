@@ -21,6 +21,18 @@ struct TrackEdges {
 };
 TrackEdges EdgesFor(float roadWidth);
 
+// Where a wall stands along one side of the road: from one gap's end to the next gap's
+// start (which may lie past the path's length, on the next lap), or `closed` all round.
+struct WallRun {
+  float from = 0.0f;
+  float to = 0.0f;
+  bool closed = false;
+};
+// The runs on `side` (-1 left, +1 right). Their ends lie on the rings the wall mesh is built
+// from, so the walls drawn and the walls that stop a car end at the very same places.
+std::vector<WallRun> WallRuns(const engine::VertexPath& path, const TrackStyle& style, float side);
+
+inline constexpr float kChannelWidth = 7.0f;  // the water beside a gap, from the kerb outwards
 inline constexpr float kKerbHeight = 0.04f;   // kerbs sit this far above the asphalt
 inline constexpr float kStartLineHeight = 0.02f;
 inline constexpr float kGroundHeight = -0.05f;  // the grass lies just below the road
@@ -37,7 +49,8 @@ struct SceneryPlacement {
 };
 
 // Where the scenery stands: the same seed gives the same places. Nothing comes nearer to
-// any part of the centre line than EdgesFor(width).clear plus its own radius.
+// any part of the centre line than EdgesFor(width).clear plus its own radius, nor stands in
+// the water beside a gap in the wall.
 std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const TrackStyle& style);
 
 struct TrackMeshes {
@@ -48,6 +61,7 @@ struct TrackMeshes {
   engine::Mesh walls;      // vertex colours: panels in the style's two wall colours
   engine::Mesh gantry;     // vertex colours: the start arch over the road
   engine::Mesh scenery;    // vertex colours: every tree, rock, tyre stack, house, flag, stand and board
+  engine::Mesh gaps;       // vertex colours: where a wall breaks off, the water channel, hazard kerb and boards
 };
 
 TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style);

@@ -40,7 +40,7 @@ std::vector<engine::Vector3> ScaledToLength(const std::vector<glm::vec2>& plan, 
 
 TrackStyle Style(float width, RoadStyle road, SkyPalette sky, engine::Color wall, engine::Color stripe,
                  engine::Color leaves, std::uint64_t seed) {
-  return {width, road, sky, wall, stripe, leaves, seed};
+  return {width, road, sky, wall, stripe, leaves, seed, {}};
 }
 
 }  // namespace
@@ -62,8 +62,11 @@ TrackShape Level1Track() {
     const float radius = 90.0f * (1.0f + 0.22f * std::sin(2.0f * angle) + 0.12f * std::cos(3.0f * angle));
     plan.push_back({radius * std::cos(angle), radius * std::sin(angle)});
   }
-  return {"Level1", ScaledToLength(plan, 600.0f), 600.0f,
-          Style(12.0f, RoadStyle::Grey, DaySky(), Rgb(230, 50, 60), Rgb(250, 250, 250), Rgb(60, 160, 70), 11)};
+  TrackShape shape{"Level1", ScaledToLength(plan, 600.0f), 600.0f,
+                    Style(12.0f, RoadStyle::Grey, DaySky(), Rgb(230, 50, 60), Rgb(250, 250, 250), Rgb(60, 160, 70), 11)};
+  // Halfway round, on the one almost straight stretch, beside the pond: seen from afar.
+  shape.style.wallGaps = {{270.0f, 294.0f, -1.0f}};
+  return shape;
 }
 
 TrackShape Level2Track() {
@@ -72,8 +75,11 @@ TrackShape Level2Track() {
       {8, 118},   {26, 128},  {44, 118},  {50, 96},               // hairpin
       {50, 60},   {62, 36},   {84, 26},   {100, 6},   {104, -24}, // S-bend
       {104, -70}, {90, -112}, {60, -134}, {26, -130}, {6, -116}}; // long sweep home
-  return {"Level2", ScaledToLength(plan, 750.0f), 750.0f,
-          Style(11.0f, RoadStyle::Red, SunsetSky(), Rgb(255, 180, 40), Rgb(60, 60, 80), Rgb(90, 170, 60), 23)};
+  TrackShape shape{"Level2", ScaledToLength(plan, 750.0f), 750.0f,
+                    Style(11.0f, RoadStyle::Red, SunsetSky(), Rgb(255, 180, 40), Rgb(60, 60, 80), Rgb(90, 170, 60), 23)};
+  // Out of the S-bend, where the long sweep home starts nearly straight.
+  shape.style.wallGaps = {{490.0f, 516.0f, -1.0f}};
+  return shape;
 }
 
 TrackShape Level3Track() {
@@ -83,8 +89,11 @@ TrackShape Level3Track() {
       {108, 110},  {116, 90},   {100, 72},  {108, 52},             // chicane
       {110, 20},   {96, -20},   {70, -50},  {76, -90},             // inward kink
       {94, -130},  {86, -172},  {50, -192}, {14, -180}};           // bottom bend
-  return {"Level3", ScaledToLength(plan, 900.0f), 900.0f,
-          Style(10.5f, RoadStyle::Dark, TealDuskSky(), Rgb(120, 60, 220), Rgb(80, 230, 220), Rgb(40, 150, 110), 37)};
+  TrackShape shape{"Level3", ScaledToLength(plan, 900.0f), 900.0f,
+                    Style(10.5f, RoadStyle::Dark, TealDuskSky(), Rgb(120, 60, 220), Rgb(80, 230, 220), Rgb(40, 150, 110), 37)};
+  // On the back straight, which the race drives late in each lap, on the drivers' left.
+  shape.style.wallGaps = {{140.0f, 166.0f, 1.0f}};
+  return shape;
 }
 
 std::vector<TrackShape> RaceTracks() { return {GuideLevelTrack(), Level1Track(), Level2Track(), Level3Track()}; }

@@ -15,6 +15,14 @@ namespace scenes {
 // half circles of radius 38.
 std::vector<engine::Vector3> TestTrackPoints();
 
+// A stretch where the wall on one side stops: a car shoved off the road there falls into
+// the water channel beside it.
+struct WallGap {
+  float from = 0.0f;   // distance along the path where the wall stops, less than `to`
+  float to = 0.0f;     // where it stands again
+  float side = -1.0f;  // -1: the left of the path's own direction, +1: its right (swapped for a reverse race)
+};
+
 // How a track is dressed: its road, kerbs, walls and sky.
 struct TrackStyle {
   float roadWidth = 11.0f;                // edge to edge, in units
@@ -24,6 +32,7 @@ struct TrackStyle {
   engine::Color wallStripeColor;          // every other wall panel
   engine::Color sceneryLeafColor;         // the trees' main green
   std::uint64_t scenerySeed = 1;          // where the trees and rocks go
+  std::vector<WallGap> wallGaps;          // where the walls break off, none on a forgiving track
 };
 
 struct TrackShape {

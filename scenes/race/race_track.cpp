@@ -28,6 +28,10 @@ constexpr int kStrayChecks = 4;
 constexpr float kPieceOverlap = 0.15f;  // neighbouring boxes overlap at least this much each way
 constexpr float kRoadThickness = 0.2f;
 constexpr float kWallThickness = 0.5f;
+// Steering holds a car with its middle a quarter unit inside the wall's face; the ground
+// goes on under the wall's front half, so a car held there is well on it, and a car shoved
+// into the wall, like one shoved off where the wall breaks off, leaves the road and falls.
+constexpr float kGroundUnderWall = 0.25f;
 constexpr float kFinishDepth = 2.0f;     // deep enough that no car crosses it between two physics steps
 
 // What a track looks like, built once a run per track: the shapes never change, and each
@@ -61,13 +65,12 @@ float Stray(const engine::VertexPath& path, float d0, float d1, float sideways) 
   return stray;
 }
 
-// Where the piece starting at d0 ends: as far on as the road stays within reach of a
-// straight box, so straights take a few long boxes and bends many short ones.
-float PieceEnd(const engine::VertexPath& path, float d0, float sideways) {
-  float d1 = std::min(d0 + kPieceStep, path.length());
-  while (d1 < path.length() && d1 - d0 < kLongestPiece &&
-         Stray(path, d0, std::min(d1 + kPieceStep, path.length()), sideways) <= kPieceStray)
-    d1 = std::min(d1 + kPieceStep, path.length());
+// Where the piece starting at d0 ends, at `end` at the latest: as far on as the road stays
+// within reach of a straight box, so straights take a few long boxes and bends many short ones.
+float PieceEnd(const engine::VertexPath& path, float d0, float end, float sideways) {
+  float d1 = std::min(d0 + kPieceStep, end);
+  while (d1 < end && d1 - d0 < kLongestPiece && Stray(path, d0, std::min(d1 + kPieceStep, end), sideways) <= kPieceStray)
+    d1 = std::min(d1 + kPieceStep, end);
   return d1;
 }
 
@@ -79,13 +82,16 @@ float Reach(const glm::vec3& chord, const glm::vec3& tangent, float halfWidth) {
   return kPieceOverlap + halfWidth * sine / std::max(cosine, 0.5f);
 }
 
-// A box lying along the chord between two distances, `sideways` off the centre line.
+// A box lying along the chord between two distances, `sideways` off the centre line. An
+// end that meets the next box reaches past the chord to overlap it; an end where the run
+// stops (a wall at a gap) ends right there.
 void AddPieceCollider(engine::GameObject* holder, const engine::VertexPath& path, float d0, float d1,
-                      float sideways, engine::Vector3 size, float height) {
+                      float sideways, engine::Vector3 size, float height, bool joinBack, bool joinAhead) {
   const engine::PathFrame a = path.GetFrameAtDistance(d0), b = path.GetFrameAtDistance(d1);
   const glm::vec3 from = a.Offset(sideways, height), to = b.Offset(sideways, height);
   const glm::vec3 along = glm::normalize(to - from);
-  const float back = Reach(along, a.forward, 0.5f * size.x), ahead = Reach(along, b.forward, 0.5f * size.x);
+  const float back = joinBack ? Reach(along, a.forward, 0.5f * size.x) : 0.0f;
+  const float ahead = joinAhead ? Reach(along, b.forward, 0.5f * size.x) : 0.0f;
   engine::GameObject* piece = engine::GameObject::Create(holder->name(), &holder->transform());
   piece->SetLayer(holder->layer());
   piece->transform().SetPositionAndRotation(0.5f * (from + to) + 0.5f * (ahead - back) * along,
@@ -94,13 +100,38 @@ void AddPieceCollider(engine::GameObject* holder, const engine::VertexPath& path
   box->size = {size.x, size.y, glm::length(to - from) + back + ahead};
 }
 
-void AddColliders(engine::GameObject* holder, const engine::VertexPath& path, float sideways, engine::Vector3 size,
-                  float height) {
-  for (float d0 = 0.0f; d0 < path.length();) {
-    const float d1 = PieceEnd(path, d0, sideways);
-    AddPieceCollider(holder, path, d0, d1, sideways, size, height);
+// Boxes along one run, `sideways` off the centre: a closed run joins itself round the loop.
+void AddColliders(engine::GameObject* holder, const engine::VertexPath& path, const WallRun& run, float sideways,
+                  engine::Vector3 size, float height) {
+  for (float d0 = run.from; d0 < run.to;) {
+    const float d1 = PieceEnd(path, d0, run.to, sideways);
+    AddPieceCollider(holder, path, d0, d1, sideways, size, height, run.closed || d0 > run.from,
+                     run.closed || d1 < run.to);
     d0 = d1;
   }
+}
+
+// The ground a car stands on: the road with its kerbs all round and, where a wall stands, on
+// to the wall. Beside a gap the ground ends with the kerb.
+void AddGroundColliders(engine::GameObject* road, const engine::VertexPath& path, const TrackStyle& style) {
+  const TrackEdges edges = EdgesFor(style.roadWidth);
+  AddColliders(road, path, {0.0f, path.length(), true}, 0.0f, {2.0f * edges.kerb, kRoadThickness, 0.0f},
+               -0.5f * kRoadThickness);
+  // Reaching well under the road's boxes, whose sides fall a little short of the kerb's
+  // edge in the middle of a piece on a bend.
+  const float inner = edges.kerb - 1.0f, outer = edges.wallInner + kGroundUnderWall;
+  for (const float side : {-1.0f, 1.0f})
+    for (const WallRun& run : WallRuns(path, style, side))
+      AddColliders(road, path, run, side * 0.5f * (inner + outer), {outer - inner, kRoadThickness, 0.0f},
+                   -0.5f * kRoadThickness);
+}
+
+void AddWallColliders(engine::GameObject* walls, const engine::VertexPath& path, const TrackStyle& style) {
+  const TrackEdges edges = EdgesFor(style.roadWidth);
+  for (const float side : {-1.0f, 1.0f})
+    for (const WallRun& run : WallRuns(path, style, side))
+      AddColliders(walls, path, run, side * 0.5f * (edges.wallInner + edges.wallOuter),
+                   {kWallThickness, kWallHeight, 0.0f}, 0.5f * kWallHeight);
 }
 
 void BuildFinishLine(const engine::VertexPath& path, float roadWidth) {
@@ -123,7 +154,6 @@ RaceTrack BuildRaceTrack(const TrackShape& shape) {
   auto* path = trackObject->AddComponent<engine::PathComponent>();
   path->path().SetAnchors(shape.anchors);
   const engine::VertexPath& vertices = path->vertexPath();
-  const TrackEdges edges = EdgesFor(shape.style.roadWidth);
   engine::RenderSettings::light = TrackLight(shape.style);
 
   // The road is drawn with the store's road material, which the store re-textures for every race.
@@ -133,12 +163,10 @@ RaceTrack BuildRaceTrack(const TrackShape& shape) {
   for (engine::GameObject* piece : AddTrackObjects(pieces, &trackObject->transform())) {
     if (piece->name() == "Road") {
       piece->SetLayer(kGroundLayer);
-      AddColliders(piece, vertices, 0.0f, {shape.style.roadWidth, kRoadThickness, 0.0f}, -0.5f * kRoadThickness);
+      AddGroundColliders(piece, vertices, shape.style);
     } else if (piece->name() == "Walls") {
       piece->SetLayer(kWallLayer);
-      for (const float side : {-1.0f, 1.0f})
-        AddColliders(piece, vertices, side * 0.5f * (edges.wallInner + edges.wallOuter),
-                     {kWallThickness, kWallHeight, 0.0f}, 0.5f * kWallHeight);
+      AddWallColliders(piece, vertices, shape.style);
     }
   }
   BuildFinishLine(vertices, shape.style.roadWidth);

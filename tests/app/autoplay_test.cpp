@@ -65,6 +65,25 @@ TEST(LaneChoice, SteersRoundAGapInTheRoadAhead) {
   EXPECT_LE(std::abs(target), 2.0f) << "no further than the gap needs";
 }
 
+TEST(LaneChoice, KeepsAShovesRoomFromAnEdgeWithNoWallAhead) {
+  struct Case {
+    const char* what;
+    std::vector<OpenEdge> edges;
+    float low, high;  // the target lies in [low, high]
+  };
+  const Case cases[] = {
+      {"no wall on the right ahead: well in from it", {{20.0f, 6.2f}}, -5.5f, 6.2f - 3.4f},
+      {"no wall on the left, just passing it", {{-4.0f, -6.2f}, {0.0f, -6.2f}}, -6.2f + 3.4f, 5.5f},
+  };
+  for (const Case& c : cases) {
+    RaceView view = Road(c.edges[0].lateral > 0.0f ? 4.0f : -4.0f);  // starting near that edge
+    view.openEdges = c.edges;
+    const float target = ChooseLateral(view);
+    EXPECT_GE(target, c.low) << c.what;
+    EXPECT_LE(target, c.high) << c.what;
+  }
+}
+
 TEST(LaneChoice, GoesRoundAConeAheadInTheLane) {
   RaceView view = Road(0.0f);
   view.obstacles = {{8.0f, 0.0f, 0.4f}};
