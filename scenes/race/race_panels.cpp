@@ -23,6 +23,7 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 // The canvas is never narrower than the reference width, so a row laid out within it fits.
 constexpr float kReferenceWidth = 720.0f;
+constexpr float kLayoutHeight = 1080.0f;
 constexpr float kEdgeMargin = 8.0f;
 // The top row sits below a phone's status bar and camera notch.
 constexpr float kTopRowY = -84.0f;
@@ -193,6 +194,10 @@ void OnClick(engine::GameObject* panel, const char* button, GamePlayPart* part, 
 
 engine::Canvas* AddRaceCanvas(engine::GameObject* holder, int sortOrder) {
   auto* canvas = holder->AddComponent<engine::Canvas>();
+  // Every portrait phone gets the 720-wide layout at the size of its width; a landscape
+  // window, held by its height, gets it larger than a 1280-high reference would allow, since
+  // the race's panels need no more than this height.
+  canvas->referenceResolution = {kReferenceWidth, kLayoutHeight};
   canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
   canvas->sortOrder = sortOrder;
   return canvas;

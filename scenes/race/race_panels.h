@@ -1,8 +1,8 @@
 // The race interface on one canvas: the start panel with the portrait slots, the waiting
 // hint and the countdown pictures; the in-race panel with the progress bar and the sound and
 // vibration switches in the top corner; and the win and lose panels with their texts and
-// buttons. The whole 720 x 1280 reference screen stays visible on every screen shape, so
-// phones from 9:16 to 9:21 and a landscape window all show every control.
+// buttons. A 720 x 1080 layout screen stays wholly visible on every screen shape, so phones
+// from 9:16 to 9:21 and a landscape window all show every control.
 #pragma once
 
 #include "engine/core/game_object.h"
