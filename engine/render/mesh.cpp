@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
 
@@ -10,18 +11,19 @@ namespace engine {
 
 namespace {
 
-// One interleaved vertex as the shaders read it (attribute locations 0 to 3).
-struct GpuVertex {
-  glm::vec3 position;
-  glm::vec3 normal;
-  glm::vec4 color;
-  glm::vec2 uv;
-};
+// One interleaved vertex as the shaders read it (attribute locations 0 to 3): position 3
+// floats, normal 3, colour 4, uv 2.
+constexpr std::size_t kNormalAt = 3, kColorAt = 6, kUvAt = 10, kFloatsPerVertex = 12;
+constexpr GLsizei kVertexBytes = kFloatsPerVertex * sizeof(float);
 
-void SetAttribute(GLuint location, GLint components, std::size_t offset) {
+void SetAttribute(GLuint location, GLint components, std::size_t firstFloat) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
-                        reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, kVertexBytes,
+                        reinterpret_cast<const void*>(firstFloat * sizeof(float)));
+}
+
+void Put(float* out, const float* values, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) out[i] = values[i];
 }
 
 }  // namespace
@@ -79,11 +81,18 @@ bool Mesh::Validate() const {
 }
 
 void Mesh::Upload() const {
-  std::vector<GpuVertex> vertices(positions.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i) {
-    vertices[i] = {positions[i], normals.empty() ? glm::vec3(0.0f, 1.0f, 0.0f) : normals[i],
-                   colors.empty() ? glm::vec4(1.0f) : colors[i],
-                   uvs.empty() ? glm::vec2(0.0f) : uvs[i]};
+  // A mesh uploaded again keeps its staging copy, so one rewritten every frame (tyre marks)
+  // allocates nothing after its second upload; one uploaded once lets it go.
+  staging_.resize(positions.size() * kFloatsPerVertex);
+  const glm::vec3 up(0.0f, 1.0f, 0.0f);
+  const glm::vec4 white(1.0f);
+  const glm::vec2 zero(0.0f);
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    float* out = staging_.data() + i * kFloatsPerVertex;
+    Put(out, glm::value_ptr(positions[i]), 3);
+    Put(out + kNormalAt, glm::value_ptr(normals.empty() ? up : normals[i]), 3);
+    Put(out + kColorAt, glm::value_ptr(colors.empty() ? white : colors[i]), 4);
+    Put(out + kUvAt, glm::value_ptr(uvs.empty() ? zero : uvs[i]), 2);
   }
   if (!vertexArray_) {
     vertexArray_ = MakeGlVertexArray();
@@ -91,19 +100,29 @@ void Mesh::Upload() const {
     indexBuffer_ = MakeGlBuffer();
   }
   ++uploads_;
-  GLenum usage = uploads_ > 1 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+  const auto vertexBytes = static_cast<GLsizeiptr>(staging_.size() * sizeof(float));
+  const auto indexBytes = static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t));
+  // From the second upload on the buffers are dynamic; once they are, data of the same size
+  // is written into them in place.
+  const bool inPlace = uploads_ > 2 && vertexBytes == uploadedVertexBytes_ && indexBytes == uploadedIndexBytes_;
+  const GLenum usage = uploads_ > 1 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   glBindVertexArray(vertexArray_.name());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
-               vertices.data(), usage);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-               usage);
-  SetAttribute(0, 3, offsetof(GpuVertex, position));
-  SetAttribute(1, 3, offsetof(GpuVertex, normal));
-  SetAttribute(2, 4, offsetof(GpuVertex, color));
-  SetAttribute(3, 2, offsetof(GpuVertex, uv));
+  if (inPlace) {
+    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, staging_.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices.data());
+  } else {
+    glBufferData(GL_ARRAY_BUFFER, vertexBytes, staging_.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices.data(), usage);
+    uploadedVertexBytes_ = vertexBytes;
+    uploadedIndexBytes_ = indexBytes;
+  }
+  SetAttribute(0, 3, 0);
+  SetAttribute(1, 3, kNormalAt);
+  SetAttribute(2, 4, kColorAt);
+  SetAttribute(3, 2, kUvAt);
+  if (uploads_ == 1) std::vector<float>().swap(staging_);
 }
 
 bool Mesh::Bind() const {

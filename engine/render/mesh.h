@@ -2,6 +2,7 @@
 // lazily on first draw and again whenever it is marked dirty.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ class Mesh {
   mutable GlObject vertexArray_;
   mutable GlObject vertexBuffer_;
   mutable GlObject indexBuffer_;
+  mutable std::vector<float> staging_;  // interleaved vertices of the last upload
+  mutable std::ptrdiff_t uploadedVertexBytes_ = 0;
+  mutable std::ptrdiff_t uploadedIndexBytes_ = 0;
   mutable bool dirty_ = true;
   mutable bool invalid_ = false;
   mutable int uploads_ = 0;

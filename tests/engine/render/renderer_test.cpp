@@ -200,6 +200,16 @@ TEST_F(RenderTest, DynamicMeshShowsItsNewColoursAfterMarkDirty) {
   quad.MarkDirty();
   EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, kGreen, 0));
   EXPECT_TRUE(quad.IsDynamic());
+  // Rewritten in place once the buffers are dynamic, and made anew when the size changes.
+  quad.colors.assign(4, glm::vec4(1, 0, 0, 1));
+  quad.MarkDirty();
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, kRed, 0));
+  quad.positions.push_back(quad.positions.back());
+  quad.normals.push_back(quad.normals.back());
+  quad.uvs.push_back(quad.uvs.back());
+  quad.colors.assign(5, glm::vec4(0, 1, 0, 1));
+  quad.MarkDirty();
+  EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, kGreen, 0));
 }
 
 TEST_F(RenderTest, StaticBatchGivesTheSameImageWithFewerDrawCalls) {
