@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kCanvasRoom = 16;
+constexpr std::size_t kElementRoom = 256;
+
 // A name tag's canvas sits deep inside its car, and the canvases are sized every frame.
 bool IsRootCanvas(const GameObject& object) {
   for (const Transform* above = object.transform().parent(); above; above = above->parent())
@@ -34,6 +37,11 @@ void SortBySortOrder(std::vector<Canvas*>& canvases) {
 }
 
 }  // namespace
+
+UiTree::UiTree() {
+  canvases_.reserve(kCanvasRoom);
+  elements_.reserve(kElementRoom);
+}
 
 bool IsRaycastTarget(const UiElement& element) {
   if (!element.group.blocksRaycasts) return false;

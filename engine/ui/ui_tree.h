@@ -30,6 +30,10 @@ struct UiElement {
 
 class UiTree {
  public:
+  // Starts with room for more elements than a screen of the game shows, so that a press on a
+  // panel that has just come up does not grow the list in the middle of a race.
+  UiTree();
+
   // Tells every root canvas the screen size (unless it has no area), then gathers the elements. Buffers are reused,
   // so a steady interface gathers without allocating.
   void Collect(World& world, glm::vec2 screenSize);
