@@ -1,5 +1,8 @@
 #include "game/feedback/skidmarks.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
@@ -76,9 +79,18 @@ int Skidmarks::AddSkidMark(engine::Vector3 pos, engine::Vector3 normal, float in
 
 void Skidmarks::BuildQuad(int slot) {
   const MarkSection& current = skidmarks[slot];
-  if (current.LastIndex == -1) return;
-  const MarkSection& last = skidmarks[current.LastIndex];
   const size_t v = static_cast<size_t>(slot) * 4;
+  const size_t t = static_cast<size_t>(slot) * 6;
+  if (current.LastIndex == -1) {
+    // A strip's first section draws nothing, but its slot may still hold a quad of a mark
+    // the ring has just overwritten: that mark is gone, so its triangles are folded away.
+    if (triangles[t] == triangles[t + 1]) return;
+    std::fill(triangles.begin() + static_cast<std::ptrdiff_t>(t), triangles.begin() + static_cast<std::ptrdiff_t>(t + 6),
+              static_cast<std::uint32_t>(v));
+    meshUpdated = true;
+    return;
+  }
+  const MarkSection& last = skidmarks[current.LastIndex];
   vertices[v] = last.Posl;
   vertices[v + 1] = last.Posr;
   vertices[v + 2] = current.Posl;
@@ -92,7 +104,6 @@ void Skidmarks::BuildQuad(int slot) {
   uvs[v + 1] = {1, 0};
   uvs[v + 2] = {0, 1};
   uvs[v + 3] = {1, 1};
-  const size_t t = static_cast<size_t>(slot) * 6;
   const std::uint32_t first = static_cast<std::uint32_t>(v);
   const std::uint32_t quad[] = {first, first + 2, first + 1, first + 2, first + 3, first + 1};
   for (size_t i = 0; i < 6; ++i) triangles[t + i] = quad[i];

@@ -20,8 +20,9 @@ bool WheelSkid::GroundContact() {
 }
 
 void WheelSkid::LateUpdate() {
-  Skidmarks* marks = skidmarksController.get();
-  if (!marks || !is_Cheheng || !GroundContact()) {
+  // The flag first: most wheels of a race are not skidding, and it costs no look-up.
+  Skidmarks* marks = is_Cheheng ? skidmarksController.get() : nullptr;
+  if (!marks || !GroundContact()) {
     lastSkid = -1;
     return;
   }
