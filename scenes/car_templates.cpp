@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
+#include "game/feedback/wheel_skid.h"
 #include "game/race/car_collision.h"
 #include "scenes/content/car_models.h"
 #include "scenes/game_layers.h"
@@ -23,9 +24,22 @@ const CarModel& Model(int index) {
   return models[static_cast<size_t>(index % kCarCount)];
 }
 
+// Each wheel feeds the race's skid marks. Its sphere is the tyre's size for the ground probe
+// under it and is left out of the physics world: it touches nothing, so the car's contacts
+// are only those of its own boxes.
+void AddWheelSkids(engine::GameObject* body, const CarModel& model) {
+  for (const char* name : kWheelNames) {
+    engine::GameObject* wheel = body->transform().Find(name)->gameObject();
+    auto* tyre = wheel->AddComponent<engine::SphereCollider>();
+    tyre->radius = model.wheelRadius;
+    tyre->SetEnabled(false);
+    wheel->AddComponent<WheelSkid>();
+  }
+}
+
 engine::GameObject* CarObject(const std::string& name, int index, engine::Transform* holder) {
   engine::GameObject* car = engine::GameObject::Create(name, holder);
-  AddCarObjects(Model(index), &car->transform());
+  AddWheelSkids(AddCarObjects(Model(index), &car->transform()), Model(index));
   return car;
 }
 

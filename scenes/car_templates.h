@@ -1,5 +1,6 @@
 // The six cars of the game, Car1 to Car6, each in its own body and colour: the full cars
 // the player races (body, contact boxes, animator) and the bare bodies the rivals drive.
+// Every body has a `WheelSkid` on each of its four wheels ("Body/WheelFL" ...).
 #pragma once
 
 #include <vector>

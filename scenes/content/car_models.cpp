@@ -1,5 +1,6 @@
 #include "scenes/content/car_models.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -156,16 +157,19 @@ const CarStyle& StyleAt(int index) {
   return kStyles[((index % kCarModelCount) + kCarModelCount) % kCarModelCount];
 }
 
-// Four wheels, front left, front right, rear left, rear right; the left is at negative x.
+// Front left, front right, rear left, rear right; the left is at negative x.
+std::array<engine::Vector3, kWheelCount> WheelCentres(const WheelLayout& w) {
+  return {engine::Vector3(-w.track, w.radius, w.frontAxle), engine::Vector3(w.track, w.radius, w.frontAxle),
+          engine::Vector3(-w.track, w.radius, w.rearAxle), engine::Vector3(w.track, w.radius, w.rearAxle)};
+}
+
 void AddWheels(MeshBuilder& b, const WheelLayout& w) {
-  for (const float z : {w.frontAxle, w.rearAxle}) {
-    for (const float x : {-w.track, w.track}) {
-      b.SetTransform(Placement({x, w.radius, z}));
-      // Twelve sides put a corner straight down, so the tyre touches the road exactly.
-      b.AddCylinder({0, 0, 0}, {1, 0, 0}, w.radius, w.halfWidth, 12, kTyre, kTyre);
-      // The hub stands a little out of the tyre on both sides.
-      b.AddCylinder({0, 0, 0}, {1, 0, 0}, w.radius * 0.58f, w.halfWidth + 0.015f, 8, kRim, kRim);
-    }
+  for (const engine::Vector3& centre : WheelCentres(w)) {
+    b.SetTransform(Placement(centre));
+    // Twelve sides put a corner straight down, so the tyre touches the road exactly.
+    b.AddCylinder({0, 0, 0}, {1, 0, 0}, w.radius, w.halfWidth, 12, kTyre, kTyre);
+    // The hub stands a little out of the tyre on both sides.
+    b.AddCylinder({0, 0, 0}, {1, 0, 0}, w.radius * 0.58f, w.halfWidth + 0.015f, 8, kRim, kRim);
   }
   b.SetTransform(glm::mat4(1.0f));
 }
@@ -209,7 +213,33 @@ engine::MeshRenderer* AddRenderer(engine::GameObject* object, std::shared_ptr<en
   return renderer;
 }
 
+// Across a tyre mark (x) its edges fade out and the tread leaves streaks a little darker or
+// lighter; along it (y) it does not change, so the strip's sections join with no seam.
+engine::Image SkidImage() {
+  constexpr int kWidth = 32, kHeight = 4;
+  constexpr float kStreaks[] = {0.9f, 1.0f, 0.7f, 0.95f, 0.8f, 1.0f, 0.75f, 0.9f};
+  Picture picture(kWidth, kHeight);
+  for (int x = 0; x < kWidth; ++x) {
+    const float across = (static_cast<float>(x) + 0.5f) / kWidth;
+    const float edge = glm::smoothstep(0.0f, 0.18f, std::min(across, 1.0f - across));
+    const float streak = kStreaks[x * 8 / kWidth];
+    for (int y = 0; y < kHeight; ++y) picture.Set(x, y, Rgb(255, 255, 255, edge * streak));
+  }
+  return picture.ToImage();
+}
+
 }  // namespace
+
+std::shared_ptr<engine::Material> SkidmarksMaterial() {
+  // Lit, so that far marks take the fog as the road under them does; the marks' own vertex
+  // colours are black, with the mark's strength in their alpha.
+  auto material = std::make_shared<engine::Material>(engine::ShaderKind::LitTextured);
+  material->name = "skid marks";
+  material->queue = engine::RenderQueue::Transparent;
+  material->SetTexture("_MainTex", MakeTexture(SkidImage(), {engine::TextureFilter::Linear, engine::TextureWrap::Clamp, false}));
+  material->SetColor("_Color", {1.0f, 1.0f, 1.0f, 0.8f});  // even the hardest slide leaves the road showing through
+  return material;
+}
 
 CarModel BuildCarModel(int index) {
   const CarStyle& style = StyleAt(index);
@@ -224,6 +254,8 @@ CarModel BuildCarModel(int index) {
   model.material->name = std::string("car ") + style.name;
   model.shadow = ShadowMesh();
   model.shadowMaterial = ShadowMaterial();
+  model.wheelCentres = WheelCentres(style.wheels);
+  model.wheelRadius = style.wheels.radius;
   return model;
 }
 
@@ -231,6 +263,10 @@ engine::GameObject* AddCarObjects(const CarModel& model, engine::Transform* pare
   engine::GameObject* body = engine::GameObject::Create("Body", parent);
   AddRenderer(body, model.body, model.material);
   AddRenderer(engine::GameObject::Create("Shadow", &body->transform()), model.shadow, model.shadowMaterial);
+  for (int i = 0; i < kWheelCount; ++i) {
+    engine::GameObject* wheel = engine::GameObject::Create(kWheelNames[static_cast<size_t>(i)], &body->transform());
+    wheel->transform().SetLocalPosition(model.wheelCentres[static_cast<size_t>(i)]);
+  }
   return body;
 }
 

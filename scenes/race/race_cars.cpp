@@ -15,6 +15,7 @@
 #include "game/race/speed_controller.h"
 #include "scenes/content/car_models.h"
 #include "scenes/game_layers.h"
+#include "scenes/race/tyre_slip.h"
 
 namespace scenes {
 namespace {
@@ -95,9 +96,24 @@ CarCollision* BuildRivalCollision(engine::GameObject* carrier) {
   return handler;
 }
 
+// Watches the carrier slide across the road and has the body's wheels mark it.
+void AddTyreSlip(engine::GameObject* root, engine::GameObject* carrier, PathFollower* follower, Skidmarks* marks) {
+  auto* slip = root->AddComponent<TyreSlip>();
+  slip->carrier = &carrier->transform();
+  slip->follower = follower;
+  slip->skidmarks = marks;
+}
+
 }  // namespace
 
-PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, const GridPlace& place, bool reverse) {
+Skidmarks* BuildSkidmarks() {
+  auto* marks = engine::GameObject::Create("Skidmarks")->AddComponent<Skidmarks>();
+  marks->skidmarksMaterial = SkidmarksMaterial();
+  return marks;
+}
+
+PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, const GridPlace& place, bool reverse,
+                         Skidmarks* marks) {
   PlayerCar car;
   car.root = Child("Player", gamePart);
   car.root->SetTag("Player");
@@ -130,10 +146,12 @@ PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, c
   car.controller->headIcon = icon;
   car.controller->playerName = name;
   car.root->AddComponent<SpeedController>()->isReverse = reverse;
+  AddTyreSlip(car.root, carrier, car.follower, marks);
   return car;
 }
 
-void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& track, const GridPlace& place) {
+void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& track, const GridPlace& place,
+                   Skidmarks* marks) {
   engine::GameObject* slot = Child("Rival" + std::to_string(number), aiCars);
   engine::GameObject* root = Child("Car", slot);
   PlaceOnTrack(root, track, place);
@@ -169,6 +187,7 @@ void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& trac
   show->carCollision = collision;
   show->carAni = AddCarAnimations(root);
   driver->aiCarShow = show;
+  AddTyreSlip(root, carrier, follower, marks);
 }
 
 }  // namespace scenes

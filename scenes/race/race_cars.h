@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/game_object.h"
+#include "game/feedback/skidmarks.h"
 #include "game/race/path_follower.h"
 #include "game/race/player_controller.h"
 #include "scenes/race/race_track.h"
@@ -23,9 +24,15 @@ struct PlayerCar {
   PathFollower* follower = nullptr;
 };
 
+// "Skidmarks": the one mesh of every tyre mark of the race, which all cars' wheels feed.
+Skidmarks* BuildSkidmarks();
+
 // `reverse`: the race runs the track backwards, so the car is turned to face that way.
-PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, const GridPlace& place, bool reverse);
+// `marks`: where the car's wheels lay their marks when it slides.
+PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, const GridPlace& place, bool reverse,
+                         Skidmarks* marks);
 // Rival `number` (1-based) in slot "AiCars/RivalN".
-void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& track, const GridPlace& place);
+void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& track, const GridPlace& place,
+                   Skidmarks* marks);
 
 }  // namespace scenes

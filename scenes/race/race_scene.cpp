@@ -54,13 +54,14 @@ void BuildRaceScene(const RaceLayout& layout) {
   const RaceTrack track = BuildRaceTrack(layout.track);
 
   engine::GameObject* gamePart = engine::GameObject::Create("Game_Part");
-  const PlayerCar player = BuildPlayerCar(gamePart, track, OnPath(layout.player, layout.reverse), layout.reverse);
+  Skidmarks* marks = BuildSkidmarks();
+  const PlayerCar player = BuildPlayerCar(gamePart, track, OnPath(layout.player, layout.reverse), layout.reverse, marks);
   auto* pace = player.root->GetComponent<SpeedController>();
   pace->fasterSpeed = layout.fasterSpeed;
   pace->slowerSpeed = layout.slowerSpeed;
   engine::GameObject* aiCars = engine::GameObject::Create("AiCars", &gamePart->transform());
   for (size_t i = 0; i < layout.rivals.size(); ++i)
-    BuildRivalCar(aiCars, static_cast<int>(i) + 1, track, OnPath(layout.rivals[i], layout.reverse));
+    BuildRivalCar(aiCars, static_cast<int>(i) + 1, track, OnPath(layout.rivals[i], layout.reverse), marks);
 
   player.controller->Cam = BuildRaceCamera(player.heading, layout.cameraOffset);
   const RacePanels panels = BuildRacePanels(&aiCars->transform(), static_cast<int>(layout.rivals.size()));

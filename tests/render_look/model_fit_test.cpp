@@ -1,6 +1,7 @@
 // The models sit where a player expects them: cars on their wheels inside the box their
 // contact boxes are laid out for, props standing on the road, scenery clear of the walls.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -53,11 +54,45 @@ TEST(CarModelFit, CarObjectsDrawTheCarAndItsShadowUnderTheParent) {
   EXPECT_EQ(body->name(), "Body");
   ASSERT_NE(body->GetComponent<engine::MeshRenderer>(), nullptr);
   EXPECT_EQ(body->GetComponent<engine::MeshRenderer>()->mesh, car.body);
-  ASSERT_EQ(body->transform().childCount(), 1u);
+  ASSERT_EQ(body->transform().childCount(), 1u + scenes::kWheelCount) << "the shadow and the four wheels";
   engine::GameObject* shadow = body->transform().GetChild(0)->gameObject();
   EXPECT_EQ(shadow->name(), "Shadow");
   ASSERT_NE(shadow->GetComponent<engine::MeshRenderer>(), nullptr);
   EXPECT_EQ(shadow->GetComponent<engine::MeshRenderer>()->mesh, car.shadow);
+  for (const char* name : scenes::kWheelNames) {
+    const engine::Transform* wheel = body->transform().Find(name);
+    ASSERT_NE(wheel, nullptr) << name;
+    EXPECT_EQ(wheel->gameObject()->GetComponent<engine::MeshRenderer>(), nullptr) << "the tyres are drawn with the body";
+  }
+}
+
+// The wheels' places are where the body's tyres are drawn: each touches the road under its
+// corner of the car, the left ones at negative x and the front ones ahead.
+TEST(CarModelFit, WheelsSitOnTheRoadAtTheCarsCorners) {
+  for (int index = 0; index < scenes::kCarModelCount; ++index) {
+    const scenes::CarModel car = scenes::BuildCarModel(index);
+    SCOPED_TRACE(car.name);
+    ASSERT_GT(car.wheelRadius, 0.0f);
+    const auto& [frontLeft, frontRight, rearLeft, rearRight] = car.wheelCentres;
+    for (const engine::Vector3& centre : car.wheelCentres) {
+      EXPECT_FLOAT_EQ(centre.y, car.wheelRadius) << "touching the road";
+      EXPECT_LT(std::abs(centre.x), 0.5f * scenes::kCarWidth);
+      EXPECT_LT(std::abs(centre.z) + car.wheelRadius, 0.5f * scenes::kCarLength);
+    }
+    EXPECT_LT(frontLeft.x, 0.0f);
+    EXPECT_LT(rearLeft.x, 0.0f);
+    EXPECT_GT(frontRight.x, 0.0f);
+    EXPECT_GT(rearRight.x, 0.0f);
+    EXPECT_GT(frontLeft.z, rearLeft.z);
+    EXPECT_GT(frontRight.z, rearRight.z);
+    // The tyre is in the body's mesh: some of its vertices reach down to the road there.
+    const auto touches = [&](const engine::Vector3& centre) {
+      return std::any_of(car.body->positions.begin(), car.body->positions.end(), [&](const glm::vec3& p) {
+        return std::abs(p.y) < 1e-4f && std::abs(p.z - centre.z) < 1e-4f && std::abs(p.x - centre.x) < 0.3f;
+      });
+    };
+    for (const engine::Vector3& centre : car.wheelCentres) EXPECT_TRUE(touches(centre));
+  }
 }
 
 TEST(PropModelFit, PropsStandOnTheRoadAndTheCoinTurnsAboutItsCentre) {
