@@ -1,5 +1,6 @@
 #include "scenes/content/scenery_models.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -185,6 +186,25 @@ void AddSceneryModel(MeshBuilder& builder, const SceneryPlacement& item, const T
     case SceneryKind::Billboard: Billboard(builder, pick); break;
   }
   builder.SetTransform(glm::mat4(1.0f));
+}
+
+void AddArchPosts(MeshBuilder& builder, float halfSpan) {
+  for (const float side : {-1.0f, 1.0f}) {
+    builder.AddBox({side * halfSpan, 0.5f * kArchBannerHigh, 0.0f}, {0.22f, 0.5f * kArchBannerHigh + 0.1f, 0.22f}, kPost);
+    builder.AddBox({side * halfSpan, 0.15f, 0.0f}, {0.4f, 0.15f, 0.4f}, Scale(kPost, 0.85f));
+  }
+}
+
+void AddArchBanner(MeshBuilder& builder, float halfSpan, const TrackStyle& style) {
+  const float middle = 0.5f * (kArchBannerLow + kArchBannerHigh), half = 0.5f * (kArchBannerHigh - kArchBannerLow);
+  builder.AddBox({0.0f, middle, 0.0f}, {halfSpan, half, 0.12f}, style.wallColor);
+  // Blocks of the stripe colour along both faces, like the walls' panels.
+  const int blocks = std::max(2, static_cast<int>(halfSpan));
+  const float size = 2.0f * halfSpan / static_cast<float>(2 * blocks);
+  for (int i = 0; i < blocks; ++i) {
+    const float x = -halfSpan + size * (2.0f * static_cast<float>(i) + 1.5f);
+    builder.AddBox({x, middle, 0.0f}, {0.45f * size, 0.6f * half, 0.14f}, style.wallStripeColor);
+  }
 }
 
 }  // namespace scenes

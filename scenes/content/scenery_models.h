@@ -23,4 +23,11 @@ bool FacesRoad(SceneryKind kind);
 // Adds the model at its placement; its shades vary with where it stands.
 void AddSceneryModel(MeshBuilder& builder, const SceneryPlacement& item, const TrackStyle& style);
 
+// A banner arch over the road, across local x from -halfSpan to halfSpan, its banner in the
+// track's wall colours between kArchBannerLow and kArchBannerHigh: its two posts, then the banner.
+inline constexpr float kArchBannerLow = 2.6f;
+inline constexpr float kArchBannerHigh = 4.2f;
+void AddArchPosts(MeshBuilder& builder, float halfSpan);
+void AddArchBanner(MeshBuilder& builder, float halfSpan, const TrackStyle& style);
+
 }  // namespace scenes

@@ -40,7 +40,7 @@ std::vector<engine::Vector3> ScaledToLength(const std::vector<glm::vec2>& plan, 
 
 TrackStyle Style(float width, RoadStyle road, SkyPalette sky, engine::Color wall, engine::Color stripe,
                  engine::Color leaves, std::uint64_t seed) {
-  return {width, road, sky, wall, stripe, leaves, seed, {}};
+  return {width, road, sky, wall, stripe, leaves, seed, {}, {}};
 }
 
 }  // namespace
@@ -50,8 +50,10 @@ std::vector<engine::Vector3> TestTrackPoints() { return Oval(180.0f, 38.0f); }
 TrackShape GuideLevelTrack() {
   std::vector<glm::vec2> plan;
   for (const engine::Vector3& p : Oval(90.0f, 32.0f)) plan.push_back({p.x, p.z});
-  return {"GuideLevel", ScaledToLength(plan, 350.0f), 350.0f,
-          Style(14.0f, RoadStyle::Grey, DaySky(), Rgb(40, 120, 230), Rgb(250, 250, 250), Rgb(70, 170, 60), 7)};
+  TrackShape shape{"GuideLevel", ScaledToLength(plan, 350.0f), 350.0f,
+                    Style(14.0f, RoadStyle::Grey, DaySky(), Rgb(40, 120, 230), Rgb(250, 250, 250), Rgb(70, 170, 60), 7)};
+  shape.style.arches = {80.0f, 250.0f};  // into both bends
+  return shape;
 }
 
 TrackShape Level1Track() {
@@ -66,6 +68,7 @@ TrackShape Level1Track() {
                     Style(12.0f, RoadStyle::Grey, DaySky(), Rgb(230, 50, 60), Rgb(250, 250, 250), Rgb(60, 160, 70), 11)};
   // Halfway round, on the one almost straight stretch, beside the pond: seen from afar.
   shape.style.wallGaps = {{270.0f, 294.0f, -1.0f}};
+  shape.style.arches = {150.0f, 420.0f};
   return shape;
 }
 
@@ -79,6 +82,7 @@ TrackShape Level2Track() {
                     Style(11.0f, RoadStyle::Red, SunsetSky(), Rgb(255, 180, 40), Rgb(60, 60, 80), Rgb(90, 170, 60), 23)};
   // Out of the S-bend, where the long sweep home starts nearly straight.
   shape.style.wallGaps = {{490.0f, 516.0f, -1.0f}};
+  shape.style.arches = {210.0f, 640.0f};  // into the hairpin and the last bend
   return shape;
 }
 
@@ -93,6 +97,7 @@ TrackShape Level3Track() {
                     Style(10.5f, RoadStyle::Dark, TealDuskSky(), Rgb(120, 60, 220), Rgb(80, 230, 220), Rgb(40, 150, 110), 37)};
   // On the back straight, which the race drives late in each lap, on the drivers' left.
   shape.style.wallGaps = {{140.0f, 166.0f, 1.0f}};
+  shape.style.arches = {560.0f, 330.0f};  // into the chicane and the inward kink, the way the race runs
   return shape;
 }
 

@@ -33,6 +33,7 @@ struct TrackStyle {
   engine::Color sceneryLeafColor;         // the trees' main green
   std::uint64_t scenerySeed = 1;          // where the trees and rocks go
   std::vector<WallGap> wallGaps;          // where the walls break off, none on a forgiving track
+  std::vector<float> arches;              // distances where a banner arch spans the road
 };
 
 struct TrackShape {

@@ -15,6 +15,7 @@
 #include "scenes/content/track_look.h"
 #include "scenes/content/track_mesh.h"
 #include "scenes/game_layers.h"
+#include "scenes/race/track_arches.h"
 
 namespace scenes {
 namespace {
@@ -169,6 +170,7 @@ RaceTrack BuildRaceTrack(const TrackShape& shape) {
       AddWallColliders(piece, vertices, shape.style);
     }
   }
+  BuildArches(vertices, shape.style, &trackObject->transform());
   BuildFinishLine(vertices, shape.style.roadWidth);
   return {path, vertices.length(), shape.style.roadWidth};
 }

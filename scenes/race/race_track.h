@@ -1,5 +1,6 @@
 // The ground a race is driven on: the track path the cars follow, the road with its
-// colliders on "Ground", walls on "Wall" along both edges, the grass and the finish line.
+// colliders on "Ground", walls on "Wall" along both edges but where they break off, the
+// grass, the arches over the road and the finish line.
 #pragma once
 
 #include "engine/path/path_component.h"
@@ -13,7 +14,7 @@ struct RaceTrack {
   float roadWidth = 0.0f;                 // edge to edge
 };
 
-// Builds "Track" (path, road, walls, grass) and "Destination", the finish trigger across
+// Builds "Track" (path, road, walls, grass, arches) and "Destination", the finish trigger across
 // the road at distance 0 of the path.
 RaceTrack BuildRaceTrack(const TrackShape& shape);
 
