@@ -155,8 +155,9 @@ void BuildValueRow(engine::GameObject* panel, const char* row, const char* capti
   Label(Element("Value", line, {1.0f, 0.5f}, {-110.0f, 0.0f}, {220.0f, 70.0f}), "", 48.0f);
 }
 
-engine::GameObject* BuildResultPanel(engine::GameObject* canvas, const char* name, const char* title) {
-  engine::GameObject* panel = Element(name, canvas, kCentre, {0.0f, 0.0f}, {600.0f, 620.0f});
+// `height`: room for the panel's rows between its title and its buttons.
+engine::GameObject* BuildResultPanel(engine::GameObject* canvas, const char* name, const char* title, float height) {
+  engine::GameObject* panel = Element(name, canvas, kCentre, {0.0f, 0.0f}, {600.0f, height});
   panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
   Label(Element("Title", panel, kTop, {0.0f, -80.0f}, {560.0f, 90.0f}), title, 60.0f);
   panel->SetActive(false);
@@ -164,7 +165,7 @@ engine::GameObject* BuildResultPanel(engine::GameObject* canvas, const char* nam
 }
 
 engine::GameObject* BuildWinPanel(engine::GameObject* canvas) {
-  engine::GameObject* panel = BuildResultPanel(canvas, "WinPanel", "You finished!");
+  engine::GameObject* panel = BuildResultPanel(canvas, "WinPanel", "You finished!", 620.0f);
   BuildValueRow(panel, "Rank", "Place", 90.0f);
   BuildValueRow(panel, "Money", "Reward", 0.0f);
   BuildButton(panel, "Restart", "Again", -190.0f);
@@ -174,7 +175,7 @@ engine::GameObject* BuildWinPanel(engine::GameObject* canvas) {
 }
 
 engine::GameObject* BuildLosePanel(engine::GameObject* canvas) {
-  engine::GameObject* panel = BuildResultPanel(canvas, "LosePanel", "Off the road!");
+  engine::GameObject* panel = BuildResultPanel(canvas, "LosePanel", "Off the road!", 360.0f);
   BuildButton(panel, "Restart", "Again", -110.0f);
   BuildButton(panel, "Exit", "Garage", 110.0f);
   return panel;

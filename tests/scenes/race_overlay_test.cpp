@@ -2,6 +2,8 @@
 // their cars and the pick-up roller over the player's car.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -9,10 +11,13 @@
 #include "engine/render/camera_component.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/ui_renderer.h"
+#include "engine/ui/ui_text.h"
 #include "engine/ui/ui_tree.h"
 #include "game/progression/aicar_show.h"
 #include "game/race/prop_collision.h"
+#include "scenes/content/portraits.h"
 #include "scenes/race/race_art.h"
 #include "tests/scenes/race_world.h"
 
@@ -69,6 +74,16 @@ TEST(NameTags, EachRivalsTagStandsOverItsCarAndHidesBehindTheCamera) {
   }
   EXPECT_GT(shown, 0);
   EXPECT_GT(behind, 0);
+
+  // Every rival's name fits its tag on one line.
+  if (!std::filesystem::exists(engine::kDefaultFontPath)) return;
+  engine::UiText* name = race.world.FindObjectsOfType<AicarShow>()[0]->playerName.get();
+  const engine::UiFrame frame = name->GetComponent<engine::UiRect>()->ComputeFrame();
+  for (const std::string& rival : RivalNames()) {
+    name->text = rival;
+    for (const engine::PlacedGlyph& glyph : name->Layout(frame, 1.0f)) EXPECT_LE(glyph.max.x, frame.size().x) << rival;
+    EXPECT_EQ(name->layoutInfo().lineCount, 1) << rival;
+  }
 
   // Drawn before, so under, the race panels and the switches in their top corner.
   engine::UiTree tree;
