@@ -1,5 +1,6 @@
 #include "scenes/race/race_cars.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/animation.h"
@@ -14,6 +15,7 @@
 #include "game/race/car_collision.h"
 #include "game/race/speed_controller.h"
 #include "scenes/content/car_models.h"
+#include "scenes/content/track_mesh.h"
 #include "scenes/game_layers.h"
 #include "scenes/race/tyre_slip.h"
 
@@ -107,7 +109,13 @@ void AddTyreSlip(engine::GameObject* root, engine::GameObject* carrier, PathFoll
 }  // namespace
 
 Skidmarks* BuildSkidmarks() {
-  auto* marks = engine::GameObject::Create("Skidmarks")->AddComponent<Skidmarks>();
+  engine::GameObject* object = engine::GameObject::Create("Skidmarks");
+  // A mark lies its own small lift above the road, which is where the start line is painted:
+  // raised a hair more, a mark across the line covers it instead of flickering in and out,
+  // and one at the road's edge still runs under the kerb.
+  constexpr float kOverPaint = 0.005f;
+  object->transform().SetPosition({0.0f, std::max(0.0f, kStartLineHeight + kOverPaint - Skidmarks::GROUND_OFFSET), 0.0f});
+  auto* marks = object->AddComponent<Skidmarks>();
   marks->skidmarksMaterial = SkidmarksMaterial();
   return marks;
 }
