@@ -10,6 +10,7 @@ int AabbTree::AllocateNode() {
   if (freeList_ < 0) {
     nodes_.emplace_back();
     search_.emplace_back();
+    splits_.emplace_back();
     return static_cast<int>(nodes_.size()) - 1;
   }
   const int node = freeList_;
@@ -24,10 +25,11 @@ void AabbTree::FreeNode(int node) {
   freeList_ = node;
 }
 
-int AabbTree::CreateProxy(const Aabb& bounds, std::uint32_t item) {
+int AabbTree::CreateProxy(const Aabb& bounds, std::uint32_t item, std::uint32_t bits) {
   const int leaf = AllocateNode();
   nodes_[leaf].bounds = bounds.Grown(kMargin);
   nodes_[leaf].item = item;
+  nodes_[leaf].bits = bits;
   InsertLeaf(leaf);
   ++proxyCount_;
   ++insertedSinceRebuild_;
@@ -41,15 +43,25 @@ void AabbTree::DestroyProxy(int proxy) {
   --proxyCount_;
 }
 
+// The bits of every node above change with the leaf's, and each node's bits are in the
+// search records of its parent and grandparent.
+void AabbTree::SetProxyBits(int proxy, std::uint32_t bits) {
+  nodes_[proxy].bits = bits;
+  for (int node = nodes_[proxy].parent; node >= 0; node = nodes_[node].parent) {
+    nodes_[node].bits = nodes_[nodes_[node].left].bits | nodes_[nodes_[node].right].bits;
+    WriteSearch(node);
+  }
+}
+
 bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) {
   if (nodes_[proxy].bounds.Contains(bounds)) return false;
   Aabb fat = bounds.Grown(kMargin);
   const glm::vec3 reach = displacement * kPrediction;
   fat.min += glm::min(reach, glm::vec3(0.0f));
   fat.max += glm::max(reach, glm::vec3(0.0f));
+  nodes_[proxy].tight = false;
   // Still inside its parent's box: every ancestor still holds it, so the search for a
   // better place in the tree can wait until it leaves that box too.
-  nodes_[proxy].tight = false;
   const int parent = nodes_[proxy].parent;
   if (parent >= 0 && nodes_[parent].bounds.Contains(fat)) {
     nodes_[proxy].bounds = fat;
@@ -142,10 +154,16 @@ void AabbTree::RefitUpwards(int node, bool rotate) {
   while (node >= 0) {
     const Aabb before = nodes_[node].bounds;
     const int heightBefore = nodes_[node].height;
+    const std::uint32_t bitsBefore = nodes_[node].bits;
     if (rotate) Rotate(node);
     Refit(node);
     const Node& current = nodes_[node];
-    if (current.height == heightBefore && current.bounds.min == before.min && current.bounds.max == before.max) return;
+    if (current.height == heightBefore && current.bits == bitsBefore && current.bounds.min == before.min &&
+        current.bounds.max == before.max) {
+      // The parent's search record holds this node's children, which may have changed.
+      if (current.parent >= 0) WriteSearch(current.parent);
+      return;
+    }
     node = current.parent;
   }
 }
@@ -156,53 +174,57 @@ void AabbTree::Refit(int node) {
   const Aabb& right = nodes_[current.right].bounds;
   current.bounds = Union(left, right);
   current.height = static_cast<std::int16_t>(1 + std::max(nodes_[current.left].height, nodes_[current.right].height));
+  current.bits = nodes_[current.left].bits | nodes_[current.right].bits;
   const glm::vec3 apart = (right.min + right.max) - (left.min + left.max);
   const glm::vec3 distance(std::abs(apart.x), std::abs(apart.y), std::abs(apart.z));
   const int axis = distance.x >= distance.y && distance.x >= distance.z ? 0 : (distance.y >= distance.z ? 1 : 2);
   current.splitAxis = static_cast<std::int8_t>(axis);
   current.leftIsLower = apart[axis] >= 0.0f;
-  WriteSearchUp(node);
+  // The parent's record is rewritten by whoever refits the parent next.
+  WriteSearch(node);
 }
 
 // A node's search record holds its grandchildren, so a change below a node reaches the
 // records of its parent and of its grandparent.
-void AabbTree::WriteSearchUp(int node) {
-  WriteSearch(node);
-  if (nodes_[node].parent >= 0) WriteSearch(nodes_[node].parent);
-}
-
 void AabbTree::WriteSearch(int node) {
-  Search& s = search_[node];
   const Node& current = nodes_[node];
-  s.axis[0] = current.splitAxis;
-  s.lowerFirst[0] = current.leftIsLower;
-  auto put = [&](int lane, const Node* box, std::int32_t code) {
+  float low[3][4] = {};
+  float high[3][4] = {};
+  std::int32_t bits[4] = {};
+  Search& s = search_[node];
+  Splits& splits = splits_[node];
+  auto put = [&](int lane, int box) {
+    const Node& n = nodes_[box];
     for (int axis = 0; axis < 3; ++axis) {
-      s.min[axis][lane] = box ? box->bounds.min[axis] : 0.0f;
-      s.max[axis][lane] = box ? box->bounds.max[axis] : 0.0f;
+      low[axis][lane] = n.bounds.min[axis];
+      high[axis][lane] = n.bounds.max[axis];
     }
-    s.used[lane] = box ? -1 : 0;
-    s.code[lane] = code;
+    bits[lane] = static_cast<std::int32_t>(n.bits);
+    assert(!n.IsLeaf() || n.item <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()));
+    s.code[lane] = n.IsLeaf() ? LeafCode(n.item) : box;
   };
+  splits.axis[0] = current.splitAxis;
+  splits.lowerFirst[0] = current.leftIsLower;
   const int children[2] = {current.left, current.right};
   for (int side = 0; side < 2; ++side) {
     const Node& child = nodes_[children[side]];
     if (child.IsLeaf()) {
-      assert(child.item <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()));
-      put(2 * side, &child, LeafCode(child.item));
-      put(2 * side + 1, nullptr, 0);
-      s.axis[1 + side] = 0;
-      s.lowerFirst[1 + side] = true;
-      continue;
+      put(2 * side, children[side]);
+      s.code[2 * side + 1] = 0;
+      splits.axis[1 + side] = 0;
+      splits.lowerFirst[1 + side] = true;
+    } else {
+      put(2 * side, child.left);
+      put(2 * side + 1, child.right);
+      splits.axis[1 + side] = child.splitAxis;
+      splits.lowerFirst[1 + side] = child.leftIsLower;
     }
-    for (int within = 0; within < 2; ++within) {
-      const int grandchild = within == 0 ? child.left : child.right;
-      const Node& g = nodes_[grandchild];
-      put(2 * side + within, &g, g.IsLeaf() ? LeafCode(g.item) : grandchild);
-    }
-    s.axis[1 + side] = child.splitAxis;
-    s.lowerFirst[1 + side] = child.leftIsLower;
   }
+  for (int axis = 0; axis < 3; ++axis) {
+    s.min[axis] = Float4{low[axis][0], low[axis][1], low[axis][2], low[axis][3]};
+    s.max[axis] = Float4{high[axis][0], high[axis][1], high[axis][2], high[axis][3]};
+  }
+  s.bits = Int4{bits[0], bits[1], bits[2], bits[3]};
 }
 
 // Swaps a child of `node` with a grandchild on the other side when that shrinks the

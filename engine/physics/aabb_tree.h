@@ -1,7 +1,8 @@
 // Dynamic bounding-volume tree over fattened boxes: the broad phase that keeps ray
 // casts and overlap searches sub-linear in the number of colliders. Leaves carry an
-// item number chosen by the owner; boxes are grown by a margin so that small moves
-// do not touch the tree at all.
+// item number and filter bits chosen by the owner; boxes are grown by a margin so that
+// small moves do not touch the tree at all. Every inner node knows the filter bits found
+// below it, so a search for some bits only skips whole branches that hold none of them.
 #pragma once
 
 #include "engine/physics/aabb.h"
@@ -19,7 +20,8 @@ class AabbTree {
   static constexpr float kPrediction = 12.0f;  // a moving leaf's box reaches this many moves ahead
 
   // Returns the proxy (leaf) number that names this item in the tree.
-  int CreateProxy(const Aabb& bounds, std::uint32_t item);
+  int CreateProxy(const Aabb& bounds, std::uint32_t item, std::uint32_t bits = ~0u);
+  void SetProxyBits(int proxy, std::uint32_t bits);
   void DestroyProxy(int proxy);
   // Re-inserts the leaf only when `bounds` left its fattened box; returns whether it did.
   // The new fat box is stretched along `displacement` (the last move), so something
@@ -37,14 +39,16 @@ class AabbTree {
   int ProxyCount() const { return proxyCount_; }
   int Height() const { return root_ < 0 ? 0 : nodes_[root_].height; }
 
-  // Calls visit(item) for every leaf whose fat box overlaps `box`; visit returns false to stop.
+  // Calls visit(item) for every leaf whose fat box overlaps `box` and whose bits share one
+  // with `mask`; visit returns false to stop.
   template <class Visit>
-  void Query(const Aabb& box, Visit&& visit) const;
+  void Query(const Aabb& box, std::uint32_t mask, Visit&& visit) const;
 
-  // Walks leaves whose fat box the ray enters within the best distance so far. visit(item, bestDistance) returns the new best distance (return the
+  // Walks the leaves sharing a bit with `mask` whose fat box the ray enters within the best
+  // distance so far. visit(item, bestDistance) returns the new best distance (return the
   // same value to keep searching everything, a smaller one to clip the ray).
   template <class Visit>
-  void Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) const;
+  void Raycast(const RaySegment& ray, float maxDistance, std::uint32_t mask, Visit&& visit) const;
 
  private:
   struct Node {
@@ -57,30 +61,34 @@ class AabbTree {
     std::int8_t splitAxis = 0;  // axis along which the children's centres lie furthest apart
     bool leftIsLower = true;    // the left child's centre is the lower one on that axis
     bool tight = false;         // a leaf whose margin a rebuild has taken off already
+    std::uint32_t bits = 0;     // a leaf's filter bits; an inner node's: those of its leaves
     bool IsLeaf() const { return left < 0; }
   };
   // Four lanes side by side, which the compiler keeps in one SIMD register.
   using Float4 = float __attribute__((vector_size(16)));
   using Int4 = std::int32_t __attribute__((vector_size(16)));
-  // What a search needs of an inner node: the boxes of its grandchildren, one per lane,
-  // so that a search opens two levels of the tree with one visit and judges four boxes
-  // together. Lanes 0 and 1 come from the left child, 2 and 3 from the right; a child that
-  // is a leaf takes its first lane itself and leaves the second empty. A leaf is named by
-  // ~item, so a search never loads the leaf itself.
+  // What a search needs of an inner node, in two cache lines: the boxes of its
+  // grandchildren, one per lane, so that a search opens two levels of the tree with one
+  // visit and judges four boxes together. Lanes 0 and 1 come from the left child, 2 and 3
+  // from the right; a child that is a leaf takes its first lane itself and leaves the
+  // second empty (no bits). A leaf is named by ~item, so a search never loads the leaf.
   struct alignas(64) Search {
     Float4 min[3];  // per axis
     Float4 max[3];
-    Int4 used;      // all ones in the lanes that hold a box
-    std::int32_t code[4];   // inner node: its number; leaf: ~item
-    std::int8_t axis[3];    // split axis of the node, of its left and of its right child
-    bool lowerFirst[3];     // whether the lower half lies first along that axis
+    Int4 bits;      // the filter bits found in that lane's branch
+    std::int32_t code[4];  // inner node: its number; leaf: ~item
+  };
+  // Which way a ray walks a node's grandchildren: the split axes of the node and of its
+  // two children, and whether the lower half lies first along each.
+  struct Splits {
+    std::int8_t axis[3];
+    bool lowerFirst[3];
   };
   // Tall enough for any tree the height balancing allows with 2^40 leaves.
   static constexpr int kStackSize = 128;
 
   static std::int32_t LeafCode(std::uint32_t item) { return ~static_cast<std::int32_t>(item); }
   void WriteSearch(int node);
-  void WriteSearchUp(int node);
   // The ray spread over four lanes per axis.
   struct WideRay {
     Float4 origin[3];
@@ -97,7 +105,7 @@ class AabbTree {
   static void EntryDistances(const WideRay& ray, const Search& s, float best, Float4& enter, Float4& exit);
   // The lanes in the order the tree has always been walked along this ray: the child that
   // lies first along the node's split axis, and within it the grandchild that lies first.
-  static void RayOrder(const WideRay& ray, const Search& s, int (&order)[4]);
+  static void RayOrder(const WideRay& ray, const Splits& splits, int (&order)[4]);
   int AllocateNode();
   void FreeNode(int node);
   void InsertLeaf(int leaf);
@@ -111,6 +119,7 @@ class AabbTree {
 
   std::vector<Node> nodes_;
   std::vector<Search> search_;  // by node; meaningful for inner nodes only
+  std::vector<Splits> splits_;  // likewise
   int root_ = -1;
   int freeList_ = -1;
   int proxyCount_ = 0;
@@ -119,13 +128,13 @@ class AabbTree {
 };
 
 template <class Visit>
-void AabbTree::Query(const Aabb& box, Visit&& visit) const {
-  if (root_ < 0) return;
+void AabbTree::Query(const Aabb& box, std::uint32_t mask, Visit&& visit) const {
+  if (root_ < 0 || (nodes_[root_].bits & mask) == 0 || !nodes_[root_].bounds.Overlaps(box)) return;
   if (nodes_[root_].IsLeaf()) {
-    if (nodes_[root_].bounds.Overlaps(box)) visit(nodes_[root_].item);
+    visit(nodes_[root_].item);
     return;
   }
-  if (!nodes_[root_].bounds.Overlaps(box)) return;
+  const Int4 wanted = Int4{} + static_cast<std::int32_t>(mask);
   std::array<std::int32_t, kStackSize> stack;
   int count = 0;
   stack[count++] = root_;
@@ -136,8 +145,9 @@ void AabbTree::Query(const Aabb& box, Visit&& visit) const {
       continue;
     }
     const Search& s = search_[code];
-    const Int4 overlaps = s.used & (s.min[0] <= box.max.x) & (s.max[0] >= box.min.x) & (s.min[1] <= box.max.y) &
-                          (s.max[1] >= box.min.y) & (s.min[2] <= box.max.z) & (s.max[2] >= box.min.z);
+    const Int4 overlaps = ((s.bits & wanted) != 0) & (s.min[0] <= box.max.x) & (s.max[0] >= box.min.x) &
+                          (s.min[1] <= box.max.y) & (s.max[1] >= box.min.y) & (s.min[2] <= box.max.z) &
+                          (s.max[2] >= box.min.z);
     assert(count + 4 <= kStackSize);
     // Pushed left to right, so the right side is searched first, as the tree has always been walked.
     for (int lane = 0; lane < 4; ++lane) {
@@ -168,10 +178,10 @@ inline void AabbTree::EntryDistances(const WideRay& ray, const Search& s, float 
   }
 }
 
-inline void AabbTree::RayOrder(const WideRay& ray, const Search& s, int (&order)[4]) {
-  const int first = ray.positive[s.axis[0]] == s.lowerFirst[0] ? 0 : 1;
-  const int firstWithin[2] = {ray.positive[s.axis[1]] == s.lowerFirst[1] ? 0 : 1,
-                              ray.positive[s.axis[2]] == s.lowerFirst[2] ? 0 : 1};
+inline void AabbTree::RayOrder(const WideRay& ray, const Splits& splits, int (&order)[4]) {
+  const int first = ray.positive[splits.axis[0]] == splits.lowerFirst[0] ? 0 : 1;
+  const int firstWithin[2] = {ray.positive[splits.axis[1]] == splits.lowerFirst[1] ? 0 : 1,
+                              ray.positive[splits.axis[2]] == splits.lowerFirst[2] ? 0 : 1};
   const int second = 1 - first;
   order[0] = 2 * first + firstWithin[first];
   order[1] = 2 * first + 1 - firstWithin[first];
@@ -184,13 +194,14 @@ inline void AabbTree::RayOrder(const WideRay& ray, const Search& s, int (&order)
 // the distance at which the ray enters them, and are dropped if the ray has been clipped
 // short of that by the time their turn comes.
 template <class Visit>
-void AabbTree::Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) const {
-  if (root_ < 0) return;
+void AabbTree::Raycast(const RaySegment& ray, float maxDistance, std::uint32_t mask, Visit&& visit) const {
+  if (root_ < 0 || (nodes_[root_].bits & mask) == 0) return;
   if (nodes_[root_].IsLeaf()) {
     if (ray.EntryDistance(nodes_[root_].bounds, maxDistance) >= 0.0f) visit(nodes_[root_].item, maxDistance);
     return;
   }
   const WideRay wide(ray);
+  const Int4 wanted = Int4{} + static_cast<std::int32_t>(mask);
   // Codes and distances are kept apart so that a pop reads back just what one push wrote.
   std::array<std::int32_t, kStackSize> waiting;
   std::array<float, kStackSize> waitingEnter;
@@ -203,9 +214,9 @@ void AabbTree::Raycast(const RaySegment& ray, float maxDistance, Visit&& visit) 
       Float4 enter;
       Float4 exit;
       EntryDistances(wide, s, best, enter, exit);
-      const Int4 hit = s.used & (enter <= exit);
+      const Int4 hit = ((s.bits & wanted) != 0) & (enter <= exit);
       int order[4];
-      RayOrder(wide, s, order);
+      RayOrder(wide, splits_[code], order);
       int hits[4];
       int found = 0;
       for (int lane : order) {

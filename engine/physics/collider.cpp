@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 PhysicsSystem* SystemOf(const Component& component) {
-  return component.gameObject() ? component.gameObject()->world().GetSystem<PhysicsSystem>() : nullptr;
+  return component.gameObject() ? PhysicsSystem::Of(&component.gameObject()->world()) : nullptr;
 }
 }  // namespace
 

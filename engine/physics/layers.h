@@ -49,6 +49,10 @@ class LayerCollisionMatrix {
     return ((collides_[a] >> b) & 1u) == 0;
   }
   bool Collides(int a, int b) const { return !IsIgnored(a, b); }
+  // Every layer that `layer` touches, one bit each.
+  std::uint32_t CollidesWith(int layer) const {
+    return layer >= 0 && layer < Layers::kCount ? collides_[layer] : 0u;
+  }
 
  private:
   std::array<std::uint32_t, Layers::kCount> collides_;  // row a, bit b: a and b touch

@@ -8,8 +8,7 @@ namespace engine {
 namespace {
 
 PhysicsSystem* CurrentPhysics() {
-  World* world = World::Current();
-  PhysicsSystem* system = world ? world->GetSystem<PhysicsSystem>() : nullptr;
+  PhysicsSystem* system = PhysicsSystem::Of(World::Current());
   if (system) system->SyncOncePerFrame();
   return system;
 }
@@ -67,8 +66,8 @@ int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Coll
 }
 
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-  if (World* world = World::Current())
-    if (auto* system = world->GetSystem<PhysicsSystem>()) system->world().IgnoreLayerCollision(layerA, layerB, ignore);
+  if (PhysicsSystem* system = PhysicsSystem::Of(World::Current()))
+    system->world().IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
 }  // namespace engine

@@ -5,6 +5,25 @@
 #include "engine/core/game_object.h"
 
 namespace engine {
+namespace {
+
+struct Found {
+  World* world = nullptr;
+  PhysicsSystem* system = nullptr;
+};
+Found lastFound;
+
+}  // namespace
+
+PhysicsSystem::~PhysicsSystem() {
+  if (lastFound.system == this) lastFound = Found{};
+}
+
+PhysicsSystem* PhysicsSystem::Of(World* world) {
+  if (world == nullptr) return nullptr;
+  if (world != lastFound.world || lastFound.system == nullptr) lastFound = Found{world, world->GetSystem<PhysicsSystem>()};
+  return lastFound.system;
+}
 
 Collider* PhysicsSystem::Unpack(uint64_t userData) {
   const ObjectId id{static_cast<uint32_t>(userData >> 32), static_cast<uint32_t>(userData)};
@@ -140,11 +159,9 @@ void Deliver(GameObject* object, ContactEventKind kind, Collider* other, const C
 }  // namespace
 
 void PhysicsSystem::Dispatch() {
-  // Copied: a callback may move or remove colliders and so rewrite the world's events. The
-  // copy keeps its room from step to step, so a race with cars crossing triggers does not allocate.
-  const std::vector<ContactEvent>& events = world_.Events();
-  if (dispatching_.capacity() < events.size()) dispatching_.reserve(2 * events.size());
-  dispatching_.assign(events.begin(), events.end());
+  // Taken out of the world: a callback may move or remove colliders, and whatever updates
+  // the world next rewrites its events.
+  world_.TakeEvents(dispatching_);
   for (const ContactEvent& event : dispatching_) {
     const Handle<Collider> a(Unpack(event.userDataA)), b(Unpack(event.userDataB));
     if (!a || !b) continue;

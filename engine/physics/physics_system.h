@@ -12,6 +12,11 @@ namespace engine {
 
 class PhysicsSystem final : public WorldSystem {
  public:
+  ~PhysicsSystem() override;
+  // The world's physics system, or null. The last answer is kept: looking a system up
+  // compares type names, and every ray cast of the game asks.
+  static PhysicsSystem* Of(World* world);
+
   void FixedStep(float fixedDeltaTime) override;
   void BeginFrame(float) override { syncedThisFrame_ = false; }
 
@@ -38,7 +43,7 @@ class PhysicsSystem final : public WorldSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Component*> receivers_;  // scratch for a callback's components
-  std::vector<ContactEvent> dispatching_;  // scratch: the events of the step being delivered
+  std::vector<ContactEvent> dispatching_;  // the events of the step being delivered
   bool syncedThisFrame_ = false;
 };
 

@@ -71,7 +71,7 @@ void PhysicsWorld::Refresh(std::uint32_t index) {
   const glm::vec3 oldCentre = record.world.center;
   PlaceShapeWithBounds(record.shape, record.pose, record.world, record.bounds);
   if (record.enabled && record.proxy < 0) {
-    record.proxy = tree_.CreateProxy(record.bounds, index);
+    record.proxy = tree_.CreateProxy(record.bounds, index, LayerBit(record.layer));
     MarkChanged(index);
   } else if (!record.enabled && record.proxy >= 0) {
     tree_.DestroyProxy(record.proxy);
@@ -148,6 +148,7 @@ bool PhysicsWorld::SetColliderLayer(ColliderId id, int layer) {
   ColliderRecord* record = Find(id);
   if (record == nullptr || layer < 0 || layer >= Layers::kCount) return false;
   record->layer = layer;
+  if (record->proxy >= 0) tree_.SetProxyBits(record->proxy, LayerBit(layer));
   MarkChanged(id.index);
   return true;
 }

@@ -69,6 +69,12 @@ class PhysicsWorld {
   void UpdateOverlaps();
   // Sorted by pair (a, b); rewritten by every update.
   const std::vector<ContactEvent>& Events() const { return events_; }
+  // Hands the last update's events over and leaves Events() empty. The two lists trade
+  // places, so both keep their room and a steady stream of contacts never allocates.
+  void TakeEvents(std::vector<ContactEvent>& events) {
+    events.swap(events_);
+    events_.clear();
+  }
 
   // --- queries (the direction need not be normalised; a zero one finds nothing) ---
   bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit,
@@ -149,6 +155,8 @@ class PhysicsWorld {
   static bool Selects(const ColliderRecord& collider, LayerMask mask, QueryTriggers triggers) {
     return mask.Contains(collider.layer) && !(collider.isTrigger && triggers == QueryTriggers::Ignore);
   }
+  // A collider's layer as the tree's filter bit, so searches skip branches of other layers.
+  static std::uint32_t LayerBit(int layer) { return 1u << layer; }
 
   void Integrate(BodyRecord& body, float deltaTime);
   void PushOutOfStatics(BodyRecord& body);

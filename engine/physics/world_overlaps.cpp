@@ -52,7 +52,8 @@ void PhysicsWorld::FindNewCandidates() {
   for (std::uint32_t index : dirty_) {
     const ColliderRecord& mover = colliders_[index];
     if (!mover.alive || !mover.requery || mover.proxy < 0) continue;
-    tree_.Query(tree_.FatBounds(mover.proxy), [&](std::uint32_t other) {
+    // Layers the mover's cannot meet are skipped in the tree; Classify would drop them.
+    tree_.Query(tree_.FatBounds(mover.proxy), layerMatrix_.CollidesWith(mover.layer), [&](std::uint32_t other) {
       const ColliderRecord& partner = colliders_[other];
       if (other == index || (partner.requery && other < index)) return true;
       if (Classify(mover, partner) == PairKind::None) return true;

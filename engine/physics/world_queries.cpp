@@ -34,7 +34,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
   Ray ray;
   if (!MakeRay(origin, direction, ray) || !(maxDistance >= 0.0f)) return false;
   bool found = false;
-  tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, [&](std::uint32_t index, float best) {
+  tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, mask.value, [&](std::uint32_t index, float best) {
     const ColliderRecord& collider = colliders_[index];
     RayShapeHit shapeHit;
     if (!Selects(collider, mask, triggers) || !RaycastShape(collider.world, ray, best, shapeHit)) return best;
@@ -51,7 +51,7 @@ int PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDis
   hits.clear();
   Ray ray;
   if (!MakeRay(origin, direction, ray) || !(maxDistance >= 0.0f)) return 0;
-  tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, [&](std::uint32_t index, float best) {
+  tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, mask.value, [&](std::uint32_t index, float best) {
     const ColliderRecord& collider = colliders_[index];
     RayShapeHit shapeHit;
     if (Selects(collider, mask, triggers) && RaycastShape(collider.world, ray, best, shapeHit)) {
@@ -70,7 +70,7 @@ int PhysicsWorld::OverlapShape(const WorldShape& query, LayerMask mask, QueryTri
                                std::vector<ColliderId>& colliders) const {
   colliders.clear();
   const Aabb bounds = ShapeBounds(query);
-  tree_.Query(bounds, [&](std::uint32_t index) {
+  tree_.Query(bounds, mask.value, [&](std::uint32_t index) {
     const ColliderRecord& collider = colliders_[index];
     if (Selects(collider, mask, triggers) && collider.bounds.Overlaps(bounds) &&
         ShapesOverlap(query, collider.world)) {

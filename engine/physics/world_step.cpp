@@ -47,7 +47,7 @@ void PhysicsWorld::PushOutOfStatics(BodyRecord& body) {
       ColliderRecord& mover = colliders_[index];
       if (!mover.enabled || mover.isTrigger) continue;
       const Aabb bounds = ShapeBounds(mover.world);
-      tree_.Query(bounds, [&](std::uint32_t other) {
+      tree_.Query(bounds, layerMatrix_.CollidesWith(mover.layer), [&](std::uint32_t other) {
         const ColliderRecord& obstacle = colliders_[other];
         if (obstacle.isTrigger || IsDynamic(obstacle) || !layerMatrix_.Collides(mover.layer, obstacle.layer)) {
           return true;

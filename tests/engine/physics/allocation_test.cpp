@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_system.h"
 
 #include "tests/support/counting_new.h"
 
@@ -56,6 +61,48 @@ TEST(PhysicsAllocation, SteadyStepsAndQueriesDoNotAllocate) {
   const std::size_t before = AllocationCount();
   for (int frame = 2 * kLap; frame < 3 * kLap; ++frame) step(frame);
   EXPECT_EQ(AllocationCount() - before, 0u);
+}
+
+struct ContactCount : Behaviour<ContactCount> {
+  int* count = nullptr;
+  void OnTriggerEnter(Collider*) override { ++*count; }
+  void OnTriggerStay(Collider*) override { ++*count; }
+  void OnTriggerExit(Collider*) override { ++*count; }
+  void OnCollisionEnter(const Collision&) override { ++*count; }
+};
+
+// The same through the components: cars crossing a row of gates and a ball bouncing on
+// the ground, every contact handed to the objects' hooks at every fixed step.
+TEST(PhysicsAllocation, ContactHooksAreCalledWithoutAllocatingOnceRunning) {
+  World world;
+  world.AddSystem(std::make_unique<PhysicsSystem>());
+  int contacts = 0;
+  auto box = [&](Vector3 position, Vector3 size, bool trigger) {
+    GameObject* object = world.CreateGameObject("box");
+    object->transform().SetPosition(position);
+    auto* collider = object->AddComponent<BoxCollider>();
+    collider->size = size;
+    collider->isTrigger = trigger;
+    object->AddComponent<ContactCount>()->count = &contacts;
+    return object;
+  };
+  for (int i = 0; i < 20; ++i) box({4.0f * static_cast<float>(i), 0, 0}, {1, 1, 1}, true);
+  std::vector<GameObject*> cars;
+  for (int i = 0; i < 10; ++i) cars.push_back(box({0, 0, 0}, {1.8f, 1, 4}, false));
+  box({0, -1, 20}, {20, 1, 20}, false);
+  auto* ball = box({0, 2, 20}, {1, 1, 1}, false)->AddComponent<Rigidbody>();
+  // Everything comes back where it was every 80 frames.
+  auto frame = [&](int f) {
+    for (int i = 0; i < 10; ++i) cars[i]->transform().SetPosition({static_cast<float>((f * 3 + i * 7) % 80), 0, 0});
+    if (f % 40 == 0) ball->SetVelocity({0, 6, 0});
+    world.Frame(0.02f);
+  };
+  for (int f = 0; f < 160; ++f) frame(f);
+  contacts = 0;
+  const std::size_t before = AllocationCount();
+  for (int f = 160; f < 320; ++f) frame(f);
+  EXPECT_EQ(AllocationCount() - before, 0u);
+  EXPECT_GT(contacts, 200) << "the cars should be crossing the gates and the ball landing";
 }
 
 }  // namespace
