@@ -96,6 +96,11 @@ TEST(NameTags, EachRivalsTagStandsOverItsCarAndHidesBehindTheCamera) {
     if (!isTag && tree.elements()[i].canvas->gameObject()->name() == "Canvas") firstPanel = std::min(firstPanel, i);
   }
   EXPECT_LT(lastTag, firstPanel);
+  // A finger that comes down on a tag steers the car: the tag never takes it.
+  for (const Tag& tag : tags) {
+    const engine::UiElement* hit = tree.Raycast(Centre(tag.rect->GetWorldRect()));
+    EXPECT_TRUE(!hit || !hit->object->transform().IsChildOf(&tag.rect->transform())) << hit->object->name();
+  }
 }
 
 // The roller's pictures as drawn this frame: every sprite of a prop picture.
