@@ -149,9 +149,12 @@ std::optional<RaceView> SeeRace(engine::World& world) {
   for (const AICar* car : world.FindObjectsOfType<AICar>()) {
     const PathFollower* theirs = car->pathFollower.get();
     if (!theirs) theirs = car->gameObject()->GetComponent<PathFollower>();
-    if (!theirs || !car->carHorizontal) continue;
+    const engine::Transform* theirCarrier = car->carHorizontal.get();
+    if (!theirs || !theirCarrier || !theirCarrier->parent()) continue;
+    // A rival's carrier may be turned round on the track as well.
+    const float theirFlip = glm::dot(theirCarrier->parent()->right(), car->transform().right()) < 0.0f ? -1.0f : 1.0f;
     view.cars.push_back({AlongTrack(follower->distanceTravelled_clone, theirs->distanceTravelled_clone, lap),
-                         flip * car->carHorizontal->localPosition().x});
+                         flip * theirFlip * theirCarrier->localPosition().x});
   }
   return view;
 }

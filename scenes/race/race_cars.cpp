@@ -166,11 +166,13 @@ void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& trac
   MakeCountedByFinishLine(root);
   PathFollower* follower = AddFollower(root, track, place);
 
-  engine::GameObject* carrier = Child("CarHorizontal", root, {place.lane, 0.0f, 0.0f});
-  // The body holder is what a reverse race turns round; the probes stay put, so the
-  // left probe keeps watching the side the car steps to when it goes left.
+  // A reverse race turns the whole rival round, as it does the player's car: the two then
+  // agree on which of their sides is left, and cars that touch are shoved apart rather than
+  // both the same way. The probes turn with it and keep watching the side the car steps to.
+  engine::GameObject* heading = Child("Heading", root);
+  follower->Rot = &heading->transform();
+  engine::GameObject* carrier = Child("CarHorizontal", heading, {place.lane, 0.0f, 0.0f});
   engine::GameObject* model = Child("Model", carrier);
-  follower->Rot = &model->transform();
   CarCollision* collision = BuildRivalCollision(carrier);
   const float groundOut = 0.5f * kCarWidth + kGroundProbeOut, carOut = 0.5f * kCarWidth + kCarProbeOut;
 

@@ -22,7 +22,7 @@ Skidmarks* Marks() {
 }
 
 engine::Transform* Carrier(int rival) {
-  return &engine::GameObject::Find("Game_Part/AiCars/Rival" + std::to_string(rival) + "/Car/CarHorizontal")->transform();
+  return &engine::GameObject::Find("Game_Part/AiCars/Rival" + std::to_string(rival) + "/Car/Heading/CarHorizontal")->transform();
 }
 
 // The sections written into the ring from slot `from` up to the ring's next slot, oldest first.
