@@ -2,7 +2,8 @@
 // with the software renderer on two threads: each track with its scenery batched in ground
 // cells as the render system does, six cars with their shadows, coins, a prop box and
 // obstacles, seen from the chase camera at eight places round the lap. The figure to read
-// is ms per frame (target: 16 ms or less); triangles and draw calls are the last frame's.
+// is ms per frame (target: 16 ms or less); triangles and draw calls are the average of the
+// eight places.
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -67,10 +68,13 @@ void BM_LookRaceFrame(benchmark::State& state) {
   shared.context->MakeCurrent();
   const scenes::TrackShape track = scenes::RaceTracks()[static_cast<std::size_t>(state.range(0))];
   std::vector<std::unique_ptr<Frame>> frames;
+  double drawCalls = 0, triangles = 0;
   for (int place = 0; place < kPlaces; ++place) {
     frames.push_back(MakeFrame(track, track.targetLength * static_cast<float>(place) / kPlaces));
     // Drawn once before timing, so uploads to the GPU are not counted.
     shared.renderer->Render(frames.back()->shot.camera, frames.back()->shot.light, frames.back()->items);
+    drawCalls += shared.renderer->stats().drawCalls;
+    triangles += shared.renderer->stats().triangles;
   }
   int next = 0;
   for (auto _ : state) {
@@ -79,8 +83,8 @@ void BM_LookRaceFrame(benchmark::State& state) {
     shared.context->Present();  // waits until the frame is really drawn
   }
   state.SetLabel(track.name);
-  state.counters["draw_calls"] = shared.renderer->stats().drawCalls;
-  state.counters["triangles"] = shared.renderer->stats().triangles;
+  state.counters["draw_calls"] = drawCalls / kPlaces;
+  state.counters["triangles"] = triangles / kPlaces;
   state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

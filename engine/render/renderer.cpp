@@ -77,17 +77,37 @@ const Shader* Renderer::ShaderFor(const Material& material) const {
   return builtins_[static_cast<std::size_t>(material.kind())].get();
 }
 
-void Renderer::CollectItems(const CameraData& camera, std::span<const DrawItem> items) {
+namespace {
+
+// With a sky behind it, the fog takes the colour of the sky's horizon.
+bool FogMeetsSky(const CameraData& camera, const LightData& light) {
+  return light.fog && camera.sky != nullptr && camera.sky->HasProperty("_HorizonColor");
+}
+
+// Past the fog's end a lit opaque thing is the fog's colour all over; where the fog meets a
+// sky, drawing it would change next to nothing on screen (a far hill's tree in a race).
+bool PastTheFog(const Material& material, const Bounds& world, const CameraData& camera, float fogEnd) {
+  const ShaderKind kind = material.kind();
+  if (material.queue != RenderQueue::Opaque) return false;
+  if (kind != ShaderKind::LitVertexColor && kind != ShaderKind::LitTextured) return false;
+  const glm::vec3 nearest = glm::clamp(camera.position, world.min, world.max);
+  return glm::length(nearest - camera.position) > fogEnd;
+}
+
+}  // namespace
+
+void Renderer::CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items) {
   opaque_.clear();
   transparent_.clear();
   Frustum frustum = Frustum::FromMatrix(ViewProjectionMatrix(camera));
   glm::vec3 forward = camera.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+  const bool fogHides = FogMeetsSky(camera, light);
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr) continue;
     const Shader* shader = ShaderFor(*item.material);
     if (shader == nullptr) continue;
     Bounds world = TransformBounds(item.mesh->bounds(), item.model);
-    if (!frustum.Intersects(world)) {
+    if (!frustum.Intersects(world) || (fogHides && PastTheFog(*item.material, world, camera, light.fogEnd))) {
       ++stats_.culled;
       continue;
     }
@@ -219,13 +239,11 @@ void Renderer::Render(const CameraData& camera, const LightData& light,
   glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  CollectItems(camera, items);
+  CollectItems(camera, light, items);
   // Fog fades into the horizon of the sky drawn behind it, so a scene that swaps its sky
   // (a race picks one at random) never shows a band of another colour at the horizon.
   LightData lit = light;
-  if (camera.sky != nullptr && camera.sky->HasProperty("_HorizonColor")) {
-    lit.fogColor = glm::vec3(camera.sky->GetColor("_HorizonColor"));
-  }
+  if (FogMeetsSky(camera, light)) lit.fogColor = glm::vec3(camera.sky->GetColor("_HorizonColor"));
   FrameState state{camera, lit, ViewProjectionMatrix(camera)};
   DrawQueue(opaque_, state);
   if (camera.sky != nullptr) DrawSky(*camera.sky, state);

@@ -76,7 +76,7 @@ class Renderer {
 
   Renderer() = default;
   const Shader* ShaderFor(const Material& material) const;
-  void CollectItems(const CameraData& camera, std::span<const DrawItem> items);
+  void CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   void DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state);
   void DrawSky(const Material& sky, FrameState& state);
   void UseShader(const Shader& shader, FrameState& state);

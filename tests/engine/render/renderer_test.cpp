@@ -191,6 +191,37 @@ TEST_F(RenderTest, CountsDrawCallsAndTrianglesAndCullsWhatIsOutOfView) {
   EXPECT_EQ(renderer_->stats().culled, 2);
 }
 
+TEST_F(RenderTest, ALitThingWhollyPastTheFogsEndIsNotDrawnWhereTheFogMeetsASky) {
+  Mesh box = MakeBox();
+  Material lit(ShaderKind::LitVertexColor);
+  Material unlit = MakeUnlit({1, 0, 0, 1});
+  Material sky(ShaderKind::Sky);
+  sky.SetColor("_HorizonColor", {0, 0, 1, 1});
+  CameraData camera = MakeCamera();
+  // The camera is 5 in front of the origin; the fog is complete 10 from it.
+  DrawItem items[] = {{&box, &lit},                                // in the clear
+                      {&box, &lit, Translation({0, 0, 5.2f})},     // its near face just inside the fog's end
+                      {&box, &lit, Translation({0, 0, 20})},       // wholly past it
+                      {&box, &unlit, Translation({2, 0, 20})}};    // past it, but the fog leaves it alone
+  LightData light;
+  light.fogStart = 2.0f;
+  light.fogEnd = 10.0f;
+  // Without a sky behind, the far box would show as fog against the clear colour.
+  const struct {
+    bool fog;
+    const Material* sky;
+    int drawn;  // of the four boxes
+  } cases[] = {{true, &sky, 3}, {false, &sky, 4}, {true, nullptr, 4}};
+  for (const auto& c : cases) {
+    light.fog = c.fog;
+    camera.sky = c.sky;
+    Draw(camera, items, light);
+    const int skyCalls = c.sky != nullptr ? 1 : 0;
+    EXPECT_EQ(renderer_->stats().drawCalls, c.drawn + skyCalls) << "fog " << c.fog << ", sky " << skyCalls;
+    EXPECT_EQ(renderer_->stats().culled, 4 - c.drawn);
+  }
+}
+
 TEST_F(RenderTest, DynamicMeshShowsItsNewColoursAfterMarkDirty) {
   Mesh quad = MakeQuad({1, 0, 0, 1});
   Material unlit(ShaderKind::UnlitColor);
