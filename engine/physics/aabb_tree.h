@@ -215,14 +215,20 @@ void AabbTree::Raycast(const RaySegment& ray, float maxDistance, std::uint32_t m
       Float4 exit;
       EntryDistances(wide, s, best, enter, exit);
       const Int4 hit = ((s.bits & wanted) != 0) & (enter <= exit);
-      int order[4];
-      RayOrder(wide, splits_[code], order);
-      int hits[4];
-      int found = 0;
-      for (int lane : order) {
-        if (hit[lane]) hits[found++] = lane;
+      const int hitLanes = (hit[0] & 1) | (hit[1] & 2) | (hit[2] & 4) | (hit[3] & 8);
+      // One lane, the usual case for a short ray on its way down: no order to work out.
+      if (hitLanes != 0 && (hitLanes & (hitLanes - 1)) == 0) {
+        code = s.code[__builtin_ctz(static_cast<unsigned>(hitLanes))];
+        continue;
       }
-      if (found > 0) {
+      if (hitLanes != 0) {
+        int order[4];
+        RayOrder(wide, splits_[code], order);
+        int hits[4];
+        int found = 0;
+        for (int lane : order) {
+          if (hitLanes & (1 << lane)) hits[found++] = lane;
+        }
         assert(count + 3 <= kStackSize);
         for (int k = found - 1; k > 0; --k) {
           waiting[count] = s.code[hits[k]];

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/game_object.h"
 
@@ -25,9 +26,14 @@ PhysicsSystem* PhysicsSystem::Of(World* world) {
   return lastFound.system;
 }
 
+// Every collider in the world was registered with its own id (Register), and a stale id
+// resolves to nothing, so what an id names is that collider: no cast needs checking it,
+// which matters on every ray hit and every contact.
 Collider* PhysicsSystem::Unpack(uint64_t userData) {
   const ObjectId id{static_cast<uint32_t>(userData >> 32), static_cast<uint32_t>(userData)};
-  return dynamic_cast<Collider*>(ObjectRegistry::Resolve(id));
+  Object* object = ObjectRegistry::Resolve(id);
+  assert(object == nullptr || dynamic_cast<Collider*>(object) != nullptr);
+  return static_cast<Collider*>(object);
 }
 
 void PhysicsSystem::Register(Collider* collider) {

@@ -6,6 +6,25 @@
 namespace engine {
 namespace {
 
+// Written field by field into the shape it is given, so that a collider moved every step
+// is placed where it lives rather than built aside and copied over.
+inline void PlaceBox(glm::vec3 center, glm::quat rotation, glm::vec3 halfExtents, WorldShape& shape) {
+  shape.type = ShapeType::Box;
+  shape.center = center;
+  shape.axes = glm::mat3_cast(glm::normalize(rotation));
+  shape.halfExtents = glm::abs(halfExtents);
+  shape.radius = 0.0f;
+  shape.segmentStart = glm::vec3(0.0f);
+  shape.segmentEnd = glm::vec3(0.0f);
+}
+
+// The placed centre: most colliders sit on their object's origin, and turning a zero
+// offset is wasted work on every move.
+inline glm::vec3 PlacedCenter(const ColliderShape& shape, const Pose& pose) {
+  const bool centred = shape.center == glm::vec3(0.0f);
+  return centred ? pose.position : pose.position + pose.rotation * (pose.scale * shape.center);
+}
+
 bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 WorldShape PlaceCapsule(const ColliderShape& shape, const Pose& pose, glm::vec3 center) {
@@ -64,10 +83,7 @@ bool ColliderShape::IsUsable() const {
 
 WorldShape WorldShape::Box(glm::vec3 center, glm::quat rotation, glm::vec3 halfExtents) {
   WorldShape shape;
-  shape.type = ShapeType::Box;
-  shape.center = center;
-  shape.axes = glm::mat3_cast(glm::normalize(rotation));
-  shape.halfExtents = glm::abs(halfExtents);
+  PlaceBox(center, rotation, halfExtents, shape);
   return shape;
 }
 
@@ -96,9 +112,7 @@ void WorldShape::Translate(glm::vec3 offset) {
 }
 
 WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose) {
-  // Most colliders sit on their object's origin; turning a zero offset is wasted work on every move.
-  const bool centred = shape.center == glm::vec3(0.0f);
-  const glm::vec3 center = centred ? pose.position : pose.position + pose.rotation * (pose.scale * shape.center);
+  const glm::vec3 center = PlacedCenter(shape, pose);
   const glm::vec3 scale = glm::abs(pose.scale);
   switch (shape.type) {
     case ShapeType::Box:
@@ -131,9 +145,12 @@ Aabb ShapeBounds(const WorldShape& shape) {
 }
 
 void PlaceShapeWithBounds(const ColliderShape& shape, const Pose& pose, WorldShape& world, Aabb& bounds) {
-  const WorldShape placed = PlaceShape(shape, pose);
-  bounds = ShapeBounds(placed);
-  world = placed;
+  if (shape.type == ShapeType::Box) {
+    PlaceBox(PlacedCenter(shape, pose), pose.rotation, 0.5f * shape.size * glm::abs(pose.scale), world);
+  } else {
+    world = PlaceShape(shape, pose);
+  }
+  bounds = ShapeBounds(world);
 }
 
 }  // namespace engine
