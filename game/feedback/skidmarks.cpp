@@ -87,7 +87,7 @@ void Skidmarks::BuildQuad(int slot) {
     if (triangles[t] == triangles[t + 1]) return;
     std::fill(triangles.begin() + static_cast<std::ptrdiff_t>(t), triangles.begin() + static_cast<std::ptrdiff_t>(t + 6),
               static_cast<std::uint32_t>(v));
-    meshUpdated = true;
+    NoteChanged(slot);
     return;
   }
   const MarkSection& last = skidmarks[current.LastIndex];
@@ -107,17 +107,30 @@ void Skidmarks::BuildQuad(int slot) {
   const std::uint32_t first = static_cast<std::uint32_t>(v);
   const std::uint32_t quad[] = {first, first + 2, first + 1, first + 2, first + 3, first + 1};
   for (size_t i = 0; i < 6; ++i) triangles[t + i] = quad[i];
+  NoteChanged(slot);
+}
+
+void Skidmarks::NoteChanged(int slot) {
   meshUpdated = true;
+  changedFrom = std::min(changedFrom, slot);
+  changedTo = std::max(changedTo, slot);
 }
 
 void Skidmarks::LateUpdate() {
   if (!meshUpdated || !marksMesh) return;
   meshUpdated = false;
-  // Copies into buffers of the same size, so an upload allocates nothing.
-  std::copy(vertices.begin(), vertices.end(), marksMesh->positions.begin());
-  std::copy(normals.begin(), normals.end(), marksMesh->normals.begin());
-  std::copy(uvs.begin(), uvs.end(), marksMesh->uvs.begin());
-  std::copy(triangles.begin(), triangles.end(), marksMesh->indices.begin());
-  for (size_t i = 0; i < kVertices; ++i) marksMesh->colors[i] = ToColor(colors[i]);
+  // Only the slots written since the last upload are copied: a frame adds a few quads to a
+  // ring of thousands. The mesh's buffers keep their size, so this allocates nothing.
+  const auto from = static_cast<std::ptrdiff_t>(changedFrom), to = static_cast<std::ptrdiff_t>(changedTo) + 1;
+  changedFrom = MAX_MARKS;
+  changedTo = -1;
+  const auto copy = [from, to](const auto& source, auto& target, std::ptrdiff_t perSlot) {
+    std::copy(source.begin() + from * perSlot, source.begin() + to * perSlot, target.begin() + from * perSlot);
+  };
+  copy(vertices, marksMesh->positions, 4);
+  copy(normals, marksMesh->normals, 4);
+  copy(uvs, marksMesh->uvs, 4);
+  copy(triangles, marksMesh->indices, 6);
+  for (std::ptrdiff_t i = from * 4; i < to * 4; ++i) marksMesh->colors[static_cast<size_t>(i)] = ToColor(colors[static_cast<size_t>(i)]);
   marksMesh->MarkDirty();
 }

@@ -53,6 +53,7 @@ class Skidmarks final : public engine::Behaviour<Skidmarks> {
 
  private:
   void BuildQuad(int slot);
+  void NoteChanged(int slot);
 
   std::vector<MarkSection> skidmarks;
   std::vector<engine::Vector3> vertices;
@@ -61,4 +62,6 @@ class Skidmarks final : public engine::Behaviour<Skidmarks> {
   std::vector<glm::vec2> uvs;
   std::vector<std::uint32_t> triangles;
   std::shared_ptr<engine::Mesh> marksMesh;
+  int changedFrom = MAX_MARKS;  // first and last slot written since the last upload
+  int changedTo = -1;
 };
