@@ -11,7 +11,7 @@ namespace {
 constexpr float kCandidateStep = 0.25f;
 constexpr float kMovingCost = 0.05f;    // per unit of sideways travel
 constexpr float kCentreCost = 0.3f;     // per unit off the middle: the road is surest there
-constexpr float kEdgeCost = 4.0f;       // per unit inside the edge zone
+constexpr float kEdgeCost = 15.0f;      // per unit inside the edge zone: a shove there is a fall
 constexpr float kShoveRoom = 3.0f;      // a shove moves a car up to 2.5 units sideways
 constexpr float kBlockedCost = 6.0f;    // a car ahead in the lane, at point-blank range
 constexpr float kCuttingCost = 8.0f;    // sweeping across a car beside: both get shoved
