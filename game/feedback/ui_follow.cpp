@@ -1,5 +1,7 @@
 #include "game/feedback/ui_follow.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +16,11 @@ bool UIfollow::InSight(engine::Vector3 screenPoint, glm::vec2 screen, float near
   if (!(screenPoint.z > nearPlane)) return false;
   if (farthest > 0.0f && screenPoint.z > farthest) return false;
   return screenPoint.x >= 0.0f && screenPoint.x <= screen.x && screenPoint.y >= 0.0f && screenPoint.y <= screen.y;
+}
+
+float UIfollow::ScaleAtDepth(float depth, float fullSizeDepth) {
+  if (!(fullSizeDepth > 0.0f) || !(depth > fullSizeDepth)) return 1.0f;
+  return std::max(0.5f, fullSizeDepth / depth);
 }
 
 void UIfollow::LateUpdate() {
@@ -35,4 +42,8 @@ void UIfollow::LateUpdate() {
                                                          canvas->matchWidthOrHeight, canvas->screenMatchMode)
                              : 1.0f;
   ui->anchoredPosition = {position_sp.x / scale, position_sp.y / scale};
+  if (fullSizeDepth > 0.0f) {
+    const float size = ScaleAtDepth(screenPoint.z, fullSizeDepth);
+    ui->transform().SetLocalScale({size, size, 1.0f});
+  }
 }

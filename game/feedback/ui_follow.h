@@ -1,7 +1,8 @@
 // Pins an interface element over a 3D object: after everything has moved, the object's
 // screen point becomes the element's position, measured from the screen centre. Given an
 // alpha group, it also hides the element while the object cannot be seen: behind the
-// camera, off the screen, or farther than `hideBeyond`.
+// camera, off the screen, or farther than `hideBeyond`; given `fullSizeDepth`, it shrinks
+// the element as the object goes farther, as the object itself looks smaller.
 #pragma once
 
 #include "engine/core/component.h"
@@ -29,4 +30,10 @@ class UIfollow final : public engine::Behaviour<UIfollow> {
   engine::Vector3 position_sp{0.0f};           // the last position worked out
   engine::Handle<engine::AlphaGroup> visibility;  // unset: the element always shows
   float hideBeyond = 0.0f;                        // depth past which it hides; 0: never
+  // Depth up to which the element keeps its full size; past it the element shrinks with the
+  // depth, to half its size at twice this depth and no smaller. 0: always full size.
+  float fullSizeDepth = 0.0f;
+
+  // The element's scale for a point at `depth` in front of the camera.
+  static float ScaleAtDepth(float depth, float fullSizeDepth);
 };

@@ -19,7 +19,9 @@ constexpr glm::vec2 kTagSize{150.0f, 64.0f};
 constexpr float kIconSide = 36.0f;
 constexpr float kNameSize = 20.0f;
 constexpr float kAboveRoof = 0.3f;
-// A tag over a car this far off would be bigger than the car itself.
+// Tags shrink with the cars past this depth; a tag over a car farther off than kHideBeyond
+// would be bigger than the car itself.
+constexpr float kFullSizeDepth = 20.0f;
 constexpr float kHideBeyond = 70.0f;
 
 void Place(engine::GameObject* object, engine::Transform* parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
@@ -51,6 +53,7 @@ void PinNameTag(AicarShow& show) {
   follow->m_ui = rect;
   follow->visibility = group;
   follow->hideBeyond = kHideBeyond;
+  follow->fullSizeDepth = kFullSizeDepth;
 
   Place(icon->gameObject(), &tag->transform(), {0.5f, 1.0f}, {0.0f, 0.0f}, glm::vec2(kIconSide));
   icon->preserveAspect = true;

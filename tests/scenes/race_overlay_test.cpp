@@ -2,6 +2,7 @@
 // their cars and the pick-up roller over the player's car.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,9 +51,12 @@ TEST(NameTags, EachRivalsTagStandsOverItsCarAndHidesBehindTheCamera) {
   ASSERT_TRUE(race.RunCountdown());
   const std::vector<Tag> tags = RivalTags(race);
   ASSERT_GE(tags.size(), 5u);
-  race.HurryPlayer(40.0f);  // the pack falls behind the camera one by one
+  // The pack pulls away from a slow player, then falls behind the camera one by one.
+  race.HurryPlayer(6.0f);
   int shown = 0, behind = 0;
-  for (int frame = 0; frame < 20 * 60; ++frame) {
+  std::vector<glm::vec2> widthAtDepth;
+  for (int frame = 0; frame < 25 * 60; ++frame) {
+    if (frame == 6 * 60) race.HurryPlayer(40.0f);
     race.Frames(1);
     const engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
@@ -62,18 +66,26 @@ TEST(NameTags, EachRivalsTagStandsOverItsCarAndHidesBehindTheCamera) {
       if (point.z <= camera->nearClipPlane) {
         EXPECT_EQ(tag.group->alpha, 0.0f) << "frame " << frame;
         ++behind;
-      } else if (point.z < 40.0f && point.x > 0 && point.x < kScreen.x && point.y > 0 && point.y < kScreen.y) {
+      } else if (point.z < 60.0f && point.x > 0 && point.x < kScreen.x && point.y > 0 && point.y < kScreen.y) {
         ASSERT_EQ(tag.group->alpha, 1.0f) << "frame " << frame;
         const glm::vec4 rect = tag.rect->GetWorldRect();
         EXPECT_NEAR(Centre(rect).x, point.x, 2.0f) << "frame " << frame;
         EXPECT_NEAR(rect.y, point.y, 2.0f) << "stands on its point, frame " << frame;
         EXPECT_GT(rect.y, car.y) << "above the car, frame " << frame;
+        widthAtDepth.emplace_back(point.z, rect.z);
         ++shown;
       }
     }
   }
   EXPECT_GT(shown, 0);
   EXPECT_GT(behind, 0);
+  // The farther the car, the narrower its tag, down to half the width of a near car's.
+  std::sort(widthAtDepth.begin(), widthAtDepth.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+  for (size_t i = 1; i < widthAtDepth.size(); ++i)
+    EXPECT_LE(widthAtDepth[i].y, widthAtDepth[i - 1].y + 0.5f) << "at depth " << widthAtDepth[i].x;
+  ASSERT_FALSE(widthAtDepth.empty());
+  EXPECT_LT(widthAtDepth.back().y, 0.8f * widthAtDepth.front().y) << "at depth " << widthAtDepth.back().x;
+  EXPECT_GE(widthAtDepth.back().y, 0.5f * widthAtDepth.front().y - 0.5f);
 
   // Every rival's name fits its tag on one line.
   if (!std::filesystem::exists(engine::kDefaultFontPath)) return;

@@ -155,6 +155,14 @@ TEST_F(PresentationTest, AFollowingElementHidesWhileItsTargetCannotBeSeen) {
   }
 }
 
+TEST_F(PresentationTest, AFollowingElementShrinksWithItsTargetsDepthToHalfItsSize) {
+  const struct {
+    float depth, fullSizeDepth, scale;
+  } cases[] = {{10, 20, 1}, {20, 20, 1}, {40, 20, 0.5f}, {30, 20, 2.0f / 3}, {200, 20, 0.5f}, {500, 0, 1}, {-5, 20, 1}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(UIfollow::ScaleAtDepth(c.depth, c.fullSizeDepth), c.scale, 1e-6f) << c.depth << " " << c.fullSizeDepth;
+}
+
 TEST_F(PresentationTest, TheDissolveSwingsBetweenItsLimitsAndIsWrittenToEveryMaterial) {
   engine::GameObject* glow = world.CreateGameObject("Glow");
   auto* pulse = glow->AddComponent<PingpongDissolve>();
