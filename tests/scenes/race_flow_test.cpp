@@ -179,5 +179,19 @@ TEST(RaceFlow, TheVibrationSwitchInTheRaceStoresTheChoice) {
   EXPECT_EQ(engine::Prefs::GetInt("DoudongState", -1), 0) << "and on again";
 }
 
+TEST(RaceFlow, TheSoundSwitchInTheRaceStoresTheChoiceAndShowsIt) {
+  RaceWorld race;
+  race.Open("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  engine::GameObject* off = engine::GameObject::Find("Canvas/GamingPanel/SoundButton")->transform().Find("Off")->gameObject();
+  EXPECT_FALSE(off->activeSelf());
+  race.TapButton("Canvas/GamingPanel/SoundButton");
+  EXPECT_EQ(engine::Prefs::GetInt("SoundState", -1), 1) << "sound off";
+  EXPECT_TRUE(off->activeSelf());
+  race.TapButton("Canvas/GamingPanel/SoundButton");
+  EXPECT_EQ(engine::Prefs::GetInt("SoundState", -1), 0) << "and on again";
+  EXPECT_FALSE(off->activeSelf());
+}
+
 }  // namespace
 }  // namespace scenes::testing
