@@ -29,6 +29,11 @@ constexpr int kFramesToRacing = 7 * 60 + 20;
 // Half a minute of "Level1" racing, well before the player's car finishes its laps: a case
 // left to run on by itself would mostly time the parked cars after the finish.
 constexpr int kMeasuredRaceFrames = 30 * 60;
+// Ten seconds of the long race from the moment every car is moving. A case left to run on
+// by itself would time a stretch of the race that depends on how fast the frames are (the
+// first twenty seconds, with the grid still close together, cost most), so two builds could
+// not be compared.
+constexpr int kMeasuredLongRaceFrames = 10 * 60;
 
 // An oval of about 3,900 units: two 1,500-unit straights joined by half circles of radius 150.
 std::vector<engine::Vector3> LongOval() {
@@ -128,7 +133,14 @@ void BM_LongRaceFrame(benchmark::State& state) {
   CountAllocations(state, before);
   state.SetComplexityN(rivals);
 }
-BENCHMARK(BM_LongRaceFrame)->Arg(5)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_LongRaceFrame)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Iterations(kMeasuredLongRaceFrames)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 // Building "Level1" and its first frame, with the store already running (as after the garage).
 void BM_LoadLevel1(benchmark::State& state) {
