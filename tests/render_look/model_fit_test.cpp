@@ -130,7 +130,7 @@ TEST(SceneryFit, EveryPieceStaysWithinTheGroundItClaims) {
   }
 }
 
-TEST(SceneryFit, NoPieceStandsNearerTheRoadThanItsClearance) {
+TEST(SceneryFit, NoPieceStandsNearerTheRoadThanItsClearanceNorInTheWaterBesideAGap) {
   for (const scenes::TrackShape& track : scenes::RaceTracks()) {
     const engine::VertexPath path(engine::BezierPath::Smooth(track.anchors), 1.0f);
     const scenes::TrackEdges edges = scenes::EdgesFor(track.style.roadWidth);
@@ -139,6 +139,12 @@ TEST(SceneryFit, NoPieceStandsNearerTheRoadThanItsClearance) {
     for (const scenes::SceneryPlacement& item : placed) {
       const float toRoad = glm::length(item.position - path.GetClosestPointOnPath(item.position));
       EXPECT_GE(toRoad, edges.clear + item.radius - 0.01f) << track.name;
+      const engine::PathFrame frame = path.GetFrameAtDistance(path.GetClosestDistanceAlongPath(item.position));
+      const float side = glm::dot(item.position - frame.point, frame.right);
+      const float along = path.GetClosestDistanceAlongPath(item.position);
+      for (const scenes::WallGap& gap : track.style.wallGaps)
+        if (side * gap.side > 0.0f && along > gap.from - item.radius && along < gap.to + item.radius)
+          EXPECT_GE(toRoad, edges.kerb + scenes::kChannelWidth + item.radius - 0.01f) << track.name << " at " << along;
     }
   }
 }
