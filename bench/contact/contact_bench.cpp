@@ -27,6 +27,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesToRacing = 7 * 60 + 20;  // the countdown, then a second of racing
 constexpr int kWarmUpFrames = 20 * 60;        // pick-ups taken, rockets fired, pools grown
+constexpr int kWarmUpLimit = 60 * 60;         // and on until a rocket has homed, at most this long
 constexpr int kMeasuredFrames = 30 * 60;
 constexpr float kScreenWidth = 720.0f, kScreenHeight = 1280.0f;
 // The bench's driver weaves the car between lanes, about three units either side of the
@@ -42,6 +43,7 @@ struct ContactRace {
   engine::Input* input = nullptr;
   long long frame = 0;
   long long endedAt = -1;  // the frame the race was won or lost in
+  int rocketsHoming = 0;   // rockets that have left the player's car for a rival
   engine::Vector2 finger{0.0f};
   engine::Transform* carrier = nullptr;  // the player's lateral carrier
 
@@ -65,8 +67,10 @@ struct ContactRace {
     auto& bus = Korvane::Dispatcher::Instance();
     bus.AddListener(Korvane::MessageType::GameLose, Korvane::EventListenerDelegate(this, &ContactRace::Ended));
     bus.AddListener(Korvane::MessageType::GameWin, Korvane::EventListenerDelegate(this, &ContactRace::Ended));
+    bus.AddListener(Korvane::MessageType::PropUse, Korvane::EventListenerDelegate(this, &ContactRace::Homing));
   }
   void Ended(Korvane::Message&) { endedAt = frame; }
+  void Homing(Korvane::Message&) { ++rocketsHoming; }
   ~ContactRace() {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
@@ -98,7 +102,9 @@ void BM_Level1ContactHeavyFrame(benchmark::State& state) {
   // Recorded haptics keep every call; a long run must not grow that list while measured.
   engine::Services::SetHaptics(std::make_unique<engine::RecordingHaptics>());
   ContactRace race;
-  for (int i = 0; i < kWarmUpFrames; ++i) race.Frame();
+  // A rocket's first flight also subscribes it to the race's end and starts its trail, which
+  // happens once a race: warm up until one has flown.
+  for (int i = 0; i < kWarmUpLimit && (i < kWarmUpFrames || race.rocketsHoming == 0); ++i) race.Frame();
   auto& haptics = static_cast<engine::RecordingHaptics&>(engine::Services::haptics());
   haptics.Clear();
   const long long before = static_cast<long long>(AllocationCount());
