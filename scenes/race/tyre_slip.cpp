@@ -20,7 +20,7 @@ void TyreSlip::FindWheels() {
   }
 }
 
-float TyreSlip::Slide(const engine::Transform& moved) {
+float TyreSlip::SidewaysSpeed(const engine::Transform& moved) {
   const engine::Vector3 place = moved.localPosition();
   const engine::Vector3 step = place - lastPlace;
   const bool measured = havePlace;
@@ -30,16 +30,21 @@ float TyreSlip::Slide(const engine::Transform& moved) {
   // A carrier that went up or down is falling off or being put back on the road: it jumps,
   // it does not slide. A hidden car (run into an obstacle) is not on the road at all.
   if (!measured || frame <= 0.0f || step.y != 0.0f || !moved.gameObject()->activeInHierarchy()) return 0.0f;
-  return std::abs(step.x) / frame;
+  return step.x / frame;
 }
 
 void TyreSlip::Update() {
   if (!wheelsFound) FindWheels();
   const engine::Transform* moved = carrier.get();
-  slide = moved ? Slide(*moved) : 0.0f;
+  const float sideways = moved ? SidewaysSpeed(*moved) : 0.0f;
+  // Thrown back the other way, the tyres start a new mark: one strip carried on through the
+  // turn would fold over itself.
+  const bool turned = sideways * lastSideways < 0.0f;
+  lastSideways = sideways;
+  slide = std::abs(sideways);
   const PathFollower* along = follower.get();
   const bool rolling = along && !along->pause && along->speed >= kLeastSpeed;
-  sliding = rolling && slide >= (sliding ? kEndSlide : kStartSlide);
+  sliding = rolling && !turned && slide >= (sliding ? kEndSlide : kStartSlide);
   // The mark starts faint at the grip limit and is at its darkest well past it.
   const float strength = sliding ? slide - kEndSlide : 0.0f;
   for (const engine::Handle<WheelSkid>& handle : wheels) {

@@ -38,12 +38,14 @@ class TyreSlip final : public engine::Behaviour<TyreSlip> {
   // The body, and with it the wheels, is made when the race's objects start (a rival's by its
   // rivals show), so they are looked for at the first frame.
   void FindWheels();
-  float Slide(const engine::Transform& moved);
+  // The carrier's speed across the road over the last frame, right positive.
+  float SidewaysSpeed(const engine::Transform& moved);
 
   std::vector<engine::Handle<WheelSkid>> wheels;
   bool wheelsFound = false;
   bool havePlace = false;
   engine::Vector3 lastPlace{0.0f};
+  float lastSideways = 0.0f;
 };
 
 }  // namespace scenes

@@ -137,22 +137,30 @@ TEST_F(SkidRace, AShovedCarMarksTheRoadUnderItsWheelsAndTheMarkFadesAsTheSlideDi
   EXPECT_EQ(marks->markIndex, after) << "the shove is over: no more marks";
 }
 
-TEST_F(SkidRace, AHardFlickOfTheFingerMarksThePlayersCar) {
+TEST_F(SkidRace, HardFlicksOfTheFingerMarkThePlayersCarAndEachWayIsAStripOfItsOwn) {
   glm::vec2 finger{0.5f * kScreenWidth, 0.3f * kScreenHeight};
   race.input().PushTouchDown(0, finger);
   race.Frames(1);
   engine::Vector3 midFlick{0.0f};
-  for (int i = 0; i < 6; ++i) {
-    finger.x += 10.0f;
+  for (int i = 0; i < 12; ++i) {
+    finger.x += i < 6 ? 10.0f : -10.0f;  // a flick to the right and straight back
     race.input().PushTouchMove(0, finger);
     race.Frames(1);
-    if (i == 3) midFlick = race.player()->horizontalAni->position();
+    if (i == 5) midFlick = race.player()->horizontalAni->position();
   }
   race.input().PushTouchUp(0, finger);
   race.Frames(2);
   const std::vector<MarkSection> written = WrittenSince(*marks, 0);
-  EXPECT_GE(written.size(), 8u);
-  ExpectUnder(written, midFlick, 4.0f);
+  EXPECT_GE(written.size(), 16u);
+  ExpectUnder(written, midFlick, 5.0f);
+  EXPECT_EQ(Strips(*marks).size(), 8u) << "each wheel one strip each way";
+  // No quad folds over: every section's edges lie the same way round as the one before it.
+  for (int slot = 0; slot < marks->markIndex; ++slot) {
+    const MarkSection& section = marks->section(slot);
+    if (section.LastIndex == -1) continue;
+    const MarkSection& before = marks->section(section.LastIndex);
+    EXPECT_GT(glm::dot(glm::vec3(section.Tangent), glm::vec3(before.Tangent)), 0.0f) << "slot " << slot;
+  }
 }
 
 TEST_F(SkidRace, MarksCostNoAllocationOnceTheRingIsInUse) {
