@@ -113,10 +113,10 @@ constexpr engine::Color kHazardBlack = Rgb(30, 30, 34);
 
 void AddChannelRing(MeshBuilder& builder, const engine::PathFrame& a, const engine::PathFrame& b,
                     const TrackEdges& edges, float side, int ring) {
-  const float inner = side * edges.kerb, outer = side * (edges.kerb + kChannelWidth);
+  const float inner = side * edges.ground, outer = side * (edges.ground + kChannelWidth);
   builder.AddQuad(a.Offset(inner, kWaterLevel), b.Offset(inner, kWaterLevel), b.Offset(outer, kWaterLevel),
                   a.Offset(outer, kWaterLevel), a.up, ring % 2 == 0 ? kWater : Scale(kWater, 1.06f));
-  builder.AddQuad(a.Offset(inner, kKerbHeight), b.Offset(inner, kKerbHeight), b.Offset(inner, kWaterLevel),
+  builder.AddQuad(a.Offset(inner, kGroundHeight), b.Offset(inner, kGroundHeight), b.Offset(inner, kWaterLevel),
                   a.Offset(inner, kWaterLevel), a.right * side, Scale(kBank, 0.8f));
   builder.AddQuad(a.Offset(outer, kGroundHeight), b.Offset(outer, kGroundHeight), b.Offset(outer, kWaterLevel),
                   a.Offset(outer, kWaterLevel), a.right * -side, kBank);
@@ -136,7 +136,7 @@ void AddChannelRing(MeshBuilder& builder, const engine::PathFrame& a, const engi
 // The channel's end where the wall stands again, facing into the water.
 void AddChannelEnd(MeshBuilder& builder, const engine::PathFrame& at, const TrackEdges& edges, float side,
                    glm::vec3 facing) {
-  const float inner = side * edges.kerb, outer = side * (edges.kerb + kChannelWidth);
+  const float inner = side * edges.ground, outer = side * (edges.ground + kChannelWidth);
   builder.AddQuad(at.Offset(inner, kGroundHeight), at.Offset(outer, kGroundHeight), at.Offset(outer, kWaterLevel),
                   at.Offset(inner, kWaterLevel), facing, Scale(kBank, 0.9f));
 }
@@ -196,13 +196,18 @@ void AddVerges(MeshBuilder& builder, const engine::VertexPath& path, const Track
   for (int i = 0; i < rings; ++i) {
     const auto [a, b] = Ring(path, i, rings);
     for (const float side : {-1.0f, 1.0f}) {
-      // Beside a gap the grass starts beyond the water channel.
+      // Beside a gap the water channel cuts the strip in two.
       const bool walled = WallStands(side < 0.0f ? leftRuns : rightRuns, RingMiddle(path, i, rings), path.length());
-      const float inner = side * (walled ? edges.kerb - 0.1f : edges.kerb + kChannelWidth), outer = side * kVergeWidth;
-      const std::array<glm::vec3, 4> corners = {a.Offset(inner, kGroundHeight), a.Offset(outer, kGroundHeight),
-                                                b.Offset(outer, kGroundHeight), b.Offset(inner, kGroundHeight)};
-      builder.AddQuad(corners, {uv(corners[0]), uv(corners[1]), uv(corners[2]), uv(corners[3])}, a.up,
-                      engine::Color::white);
+      const float strips[2][2] = {{edges.kerb - 0.1f, walled ? kVergeWidth : edges.ground},
+                                  {edges.ground + kChannelWidth, walled ? 0.0f : kVergeWidth}};
+      for (const auto& strip : strips) {
+        if (strip[1] <= strip[0]) continue;
+        const float inner = side * strip[0], outer = side * strip[1];
+        const std::array<glm::vec3, 4> corners = {a.Offset(inner, kGroundHeight), a.Offset(outer, kGroundHeight),
+                                                  b.Offset(outer, kGroundHeight), b.Offset(inner, kGroundHeight)};
+        builder.AddQuad(corners, {uv(corners[0]), uv(corners[1]), uv(corners[2]), uv(corners[3])}, a.up,
+                        engine::Color::white);
+      }
     }
   }
 }
@@ -276,6 +281,10 @@ TrackEdges EdgesFor(float roadWidth) {
   edges.kerb = edges.road + 0.9f;
   edges.wallInner = edges.kerb + 0.6f;
   edges.wallOuter = edges.wallInner + 0.5f;
+  // Steering holds a car's middle a quarter unit inside the wall's face: with the ground on
+  // under the wall's front half, a car held there is well on it, and where the wall breaks off
+  // it rolls on along the same line. Only a shove or a steer further out drops it.
+  edges.ground = edges.wallInner + 0.25f;
   edges.clear = edges.wallOuter + 1.5f;
   return edges;
 }
@@ -317,7 +326,7 @@ class SceneryPlacer {
   void TryPlace(SceneryPlacement item, float along, float side, float lateral) {
     const engine::PathFrame frame = path_.GetFrameAtDistance(along);
     const float out = edges_.clear + item.radius * 1.2f + lateral;
-    if (out - item.radius < edges_.kerb + kChannelWidth + 0.5f && BesideGap(along, side, item.radius)) return;
+    if (out - item.radius < edges_.ground + kChannelWidth + 0.5f && BesideGap(along, side, item.radius)) return;
     item.position = frame.Offset(side * out);
     item.position.y = kGroundHeight;
     const float toRoad = glm::length(item.position - path_.GetClosestPointOnPath(item.position));

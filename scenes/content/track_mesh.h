@@ -17,6 +17,8 @@ struct TrackEdges {
   float kerb = 0.0f;       // outer edge of the kerbs
   float wallInner = 0.0f;  // the wall's face towards the road
   float wallOuter = 0.0f;  // the wall's back
+  float ground = 0.0f;     // where the ground a car stands on ends: under the wall's front half, or
+                           // where the wall breaks off, the water's edge
   float clear = 0.0f;      // nearest any scenery may stand
 };
 TrackEdges EdgesFor(float roadWidth);
@@ -32,7 +34,7 @@ struct WallRun {
 // from, so the walls drawn and the walls that stop a car end at the very same places.
 std::vector<WallRun> WallRuns(const engine::VertexPath& path, const TrackStyle& style, float side);
 
-inline constexpr float kChannelWidth = 7.0f;  // the water beside a gap, from the kerb outwards
+inline constexpr float kChannelWidth = 7.0f;  // the water beside a gap, from the ground's edge outwards
 inline constexpr float kKerbHeight = 0.04f;   // kerbs sit this far above the asphalt
 inline constexpr float kStartLineHeight = 0.02f;
 inline constexpr float kGroundHeight = -0.05f;  // the grass lies just below the road

@@ -29,10 +29,6 @@ constexpr int kStrayChecks = 4;
 constexpr float kPieceOverlap = 0.15f;  // neighbouring boxes overlap at least this much each way
 constexpr float kRoadThickness = 0.2f;
 constexpr float kWallThickness = 0.5f;
-// Steering holds a car with its middle a quarter unit inside the wall's face; the ground
-// goes on under the wall's front half, so a car held there is well on it, and a car shoved
-// into the wall, like one shoved off where the wall breaks off, leaves the road and falls.
-constexpr float kGroundUnderWall = 0.25f;
 constexpr float kFinishDepth = 2.0f;     // deep enough that no car crosses it between two physics steps
 
 // What a track looks like, built once a run per track: the shapes never change, and each
@@ -112,19 +108,12 @@ void AddColliders(engine::GameObject* holder, const engine::VertexPath& path, co
   }
 }
 
-// The ground a car stands on: the road with its kerbs all round and, where a wall stands, on
-// to the wall. Beside a gap the ground ends with the kerb.
+// The ground a car stands on, all round: the road, its kerbs and the verge out to the
+// ground's edge (EdgesFor). A car shoved past it, into a wall or over a gap's water, falls.
 void AddGroundColliders(engine::GameObject* road, const engine::VertexPath& path, const TrackStyle& style) {
   const TrackEdges edges = EdgesFor(style.roadWidth);
-  AddColliders(road, path, {0.0f, path.length(), true}, 0.0f, {2.0f * edges.kerb, kRoadThickness, 0.0f},
+  AddColliders(road, path, {0.0f, path.length(), true}, 0.0f, {2.0f * edges.ground, kRoadThickness, 0.0f},
                -0.5f * kRoadThickness);
-  // Reaching well under the road's boxes, whose sides fall a little short of the kerb's
-  // edge in the middle of a piece on a bend.
-  const float inner = edges.kerb - 1.0f, outer = edges.wallInner + kGroundUnderWall;
-  for (const float side : {-1.0f, 1.0f})
-    for (const WallRun& run : WallRuns(path, style, side))
-      AddColliders(road, path, run, side * 0.5f * (inner + outer), {outer - inner, kRoadThickness, 0.0f},
-                   -0.5f * kRoadThickness);
 }
 
 void AddWallColliders(engine::GameObject* walls, const engine::VertexPath& path, const TrackStyle& style) {

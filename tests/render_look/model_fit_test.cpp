@@ -142,9 +142,11 @@ TEST(SceneryFit, NoPieceStandsNearerTheRoadThanItsClearanceNorInTheWaterBesideAG
       const engine::PathFrame frame = path.GetFrameAtDistance(path.GetClosestDistanceAlongPath(item.position));
       const float side = glm::dot(item.position - frame.point, frame.right);
       const float along = path.GetClosestDistanceAlongPath(item.position);
-      for (const scenes::WallGap& gap : track.style.wallGaps)
-        if (side * gap.side > 0.0f && along > gap.from - item.radius && along < gap.to + item.radius)
-          EXPECT_GE(toRoad, edges.kerb + scenes::kChannelWidth + item.radius - 0.01f) << track.name << " at " << along;
+      for (const scenes::WallGap& gap : track.style.wallGaps) {
+        if (side * gap.side > 0.0f && along > gap.from - item.radius && along < gap.to + item.radius) {
+          EXPECT_GE(toRoad, edges.ground + scenes::kChannelWidth + item.radius - 0.01f) << track.name << " at " << along;
+        }
+      }
     }
   }
 }

@@ -37,14 +37,6 @@ bool WallColliderAt(const engine::PathFrame& frame, float side, const TrackEdges
   return std::abs(hit.distance - edges.wallInner) < 0.35f;
 }
 
-// How far a gap on `side` is from distance d: 0 inside it, else the distance to its nearer end.
-float FromGap(const TrackStyle& style, float d, float side) {
-  float nearest = 1e9f;
-  for (const WallGap& gap : style.wallGaps)
-    if (gap.side * side > 0.0f) nearest = std::min(nearest, std::max({gap.from - d, d - gap.to, 0.0f}));
-  return nearest;
-}
-
 // Whether d lies within a gap on `side`, clear of its ends.
 bool InsideGap(const TrackStyle& style, float d, float side) {
   for (const WallGap& gap : style.wallGaps)
@@ -82,13 +74,12 @@ TEST_P(TrackGround, GroundUnderEveryPlaceACarCanBeAndNoneBeyondAnOpenEdge) {
   for (float d = 0.0f; d < path->length(); d += 1.0f) {
     const engine::PathFrame frame = path->GetFrameAtDistance(d);
     for (const float side : {-1.0f, 1.0f}) {
-      // A car steered against a wall stays up; beside a gap, as far as the asphalt goes.
-      const bool walled = FromGap(shape.style, d, side) > 2.0f;
-      const float reach = walled ? edges.wallInner - kHeldInsideWall : edges.road;
+      // A car steered against a wall stays up, and rolls on along that line where it breaks off.
+      const float reach = edges.wallInner - kHeldInsideWall;
       for (float x = 0.0f; x <= reach; x += 0.5f)
         if (!GroundAt(frame, side * x)) Miss(holes, "no ground at " + std::to_string(d) + ", " + std::to_string(side * x));
       if (!InsideGap(shape.style, d, side)) continue;
-      for (const float out : {edges.kerb + 0.5f, edges.kerb + 2.0f, edges.kerb + 5.0f})
+      for (const float out : {edges.ground + 0.5f, edges.ground + 2.0f, edges.ground + 5.0f})
         if (GroundAt(frame, side * out)) Miss(beyond, "ground past the open edge at " + std::to_string(d));
     }
   }
