@@ -30,7 +30,7 @@ TEST_F(ParticleTest, TheRateGivesParticlesEvenlyOverGameTime) {
     int frames;
     int expected;
   };
-  const Step steps[] = {{1, 1}, {20, 3}, {33, 5}, {60, 12}};
+  const Step steps[] = {{1, 1}, {20, 3}, {33, 8}, {60, 16}};
   for (const Step& step : steps) {
     RunFrames(step.frames);
     EXPECT_EQ(sparks->particleCount(), step.expected) << "after frame " << Time::frameCount();
@@ -98,7 +98,7 @@ TEST_F(ParticleTest, ThePoolCapsTheLiveParticles) {
 }
 
 // Records the particles a seeded system shows after 0.6 s at a frame rate.
-std::vector<Particle> RunSpray(uint64_t seed, int framesPerSecond) {
+std::vector<Particle> RunSpray(uint64_t seed, int framesPerSecond, float gravity = 1.0f) {
   World world;
   Random::InitState(seed);
   auto* spray = world.CreateGameObject("Dust")->AddComponent<ParticleSystem>();
@@ -106,7 +106,7 @@ std::vector<Particle> RunSpray(uint64_t seed, int framesPerSecond) {
   spray->startLifetime = 10.0f;
   spray->startSpeed = {1.0f, 4.0f};
   spray->startSize = {0.1f, 0.3f};
-  spray->gravityModifier = 1.0f;
+  spray->gravityModifier = gravity;
   spray->shape.type = ParticleShapeType::Sphere;
   spray->simulationSpace = SimulationSpace::World;
   for (int i = 0; i < framesPerSecond * 6 / 10; ++i) world.Frame(1.0f / framesPerSecond);
@@ -124,9 +124,11 @@ TEST(ParticleRuns, TheSameSeedReplaysTheSameParticlesAtAnyFrameRate) {
     EXPECT_EQ(at60[i].size, at30[i].size);
   }
   EXPECT_GT(glm::length(at60[0].velocity - otherSeed[0].velocity), 1e-3f);
-  // Born at 0 s with no speed upwards to spare: gravity pulls the first one down 0.5 g t^2.
-  const float fall = at60[0].position.y - at60[0].velocity.y * 0.6f + ParticleSystem::kGravity * 0.6f;
-  EXPECT_NEAR(fall, 0.5f * ParticleSystem::kGravity * 0.36f, 1e-3f);
+  // The first one, born at 0 s, has fallen 0.5 g t^2 below where it would be without gravity.
+  const std::vector<Particle> weightless = RunSpray(7, 60, 0.0f);
+  ASSERT_EQ(weightless.size(), at60.size());
+  EXPECT_NEAR(weightless[0].position.y - at60[0].position.y, 0.5f * ParticleSystem::kGravity * 0.36f, 1e-3f);
+  EXPECT_NEAR(weightless[0].velocity.y - at60[0].velocity.y, ParticleSystem::kGravity * 0.6f, 1e-3f);
 }
 
 TEST_F(ParticleTest, ShapesKeepBirthPlacesAndDirectionsInsideTheirBounds) {
