@@ -86,8 +86,11 @@ void PhysicsSystem::Unregister(Rigidbody* body) {
 }
 
 // Colliders below a body that came or went are registered again with the right owner.
+// The list is kept, so a car that gets a body when knocked over and loses it again does
+// not allocate for it.
 void PhysicsSystem::ReattachColliders(Rigidbody* body) {
-  std::vector<Collider*> below;
+  std::vector<Collider*>& below = reattaching_;
+  below.clear();
   body->gameObject()->GetComponentsInChildren<Collider>(below);
   for (Collider* collider : below) {
     if (collider->id_.IsNull()) continue;

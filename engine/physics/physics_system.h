@@ -43,6 +43,7 @@ class PhysicsSystem final : public WorldSystem {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Component*> receivers_;  // scratch for a callback's components
+  std::vector<Collider*> reattaching_;  // scratch: the colliders below a body that came or went
   std::vector<ContactEvent> dispatching_;  // the events of the step being delivered
   bool syncedThisFrame_ = false;
 };

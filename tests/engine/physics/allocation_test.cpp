@@ -105,5 +105,32 @@ TEST(PhysicsAllocation, ContactHooksAreCalledWithoutAllocatingOnceRunning) {
   EXPECT_GT(contacts, 200) << "the cars should be crossing the gates and the ball landing";
 }
 
+// A car knocked over gets a rigid body for a while and loses it again: its colliders are
+// registered again under the body and back, which must reuse what the first time made.
+TEST(PhysicsAllocation, ABodyComingAndGoingUnderACarAllocatesNothingOnceSeen) {
+  World world;
+  world.AddSystem(std::make_unique<PhysicsSystem>());
+  GameObject* car = world.CreateGameObject("car");
+  for (int i = 0; i < 6; ++i) {
+    GameObject* part = world.CreateGameObject("part", &car->transform());
+    part->transform().SetLocalPosition({0, 0, static_cast<float>(i)});
+    part->AddComponent<BoxCollider>();
+  }
+  auto* body = car->AddComponent<Rigidbody>();
+  body->isKinematic = true;
+  auto knock = [&] {
+    body->SetEnabled(false);
+    world.Frame(0.02f);
+    body->SetEnabled(true);
+    world.Frame(0.02f);
+  };
+  // Enough knocks for the tree to be rebuilt once (it is after many re-insertions).
+  for (int i = 0; i < 8; ++i) knock();
+  const std::size_t before = AllocationCount();
+  for (int i = 0; i < 8; ++i) knock();
+  EXPECT_EQ(AllocationCount() - before, 0u);
+  EXPECT_FALSE(body->bodyId().IsNull());
+}
+
 }  // namespace
 }  // namespace engine
