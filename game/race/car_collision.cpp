@@ -203,8 +203,10 @@ void CarCollision::MoveWheels(float localY) {
   for (engine::Transform* wheel : body->children()) engine::Tweens::LocalMoveY(wheel, localY, kDipSeconds);
 }
 
+// A falling car is not shoved: the shove would kill the fall's tween, and the car would hang
+// paused over the edge for the rest of the race instead of coming back.
 void CarCollision::Crash(float side) {
-  if (isCrash) return;
+  if (isCrash || isAction) return;
   engine::Transform* carrier = carHorizontal.get();
   if (!carrier) return;
   if (!isAiCar) ContactFeedback::Soft();

@@ -91,6 +91,18 @@ TEST_F(SlotTest, ACarThatSpannedTheSlotStillFallsWhenItLaterLeavesTheRoad) {
   EXPECT_TRUE(rival.paused());
 }
 
+TEST_F(SlotTest, AShoveThatCatchesACarAlreadyFallingDoesNotStrandIt) {
+  // A neighbour's contact from the same physics step can still reach a car that just fell.
+  const Car rival = MakeRival(20, 0);
+  rival.collision->OutLoadAction();
+  ASSERT_TRUE(rival.paused());
+  rival.collision->LeftCrash();
+  Frames(31);
+  EXPECT_FALSE(rival.paused());
+  EXPECT_EQ(rival.carrier->localPosition(), engine::Vector3(3, 0, 0));
+  EXPECT_TRUE(rival.touchable());
+}
+
 TEST_F(SlotTest, ACarShovedOffTheRoadFallsAtTheNextCheck) {
   const Car player = MakePlayer(4.5f, 0), rival = MakeRival(0, 20);
   player.collision->state = kHeadingLeft;
