@@ -124,6 +124,20 @@ class RaceWorld {
     Frames(1);
   }
 
+  // Puts one finger down on the road and drags it sideways by `pixelsPerFrame` a frame for
+  // `frames` frames; the finger stays down at the point returned.
+  glm::vec2 Drag(float pixelsPerFrame, int frames) {
+    glm::vec2 finger{0.5f * kScreenWidth, 0.3f * kScreenHeight};
+    input().PushTouchDown(0, finger);
+    Frames(1);
+    for (int i = 0; i < frames; ++i) {
+      finger.x += pixelsPerFrame;
+      input().PushTouchMove(0, finger);
+      Frames(1);
+    }
+    return finger;
+  }
+
   // Presses and lifts the button at this name path ("Canvas/WinPanel/Continue") at its centre.
   void TapButton(const std::string& path) {
     engine::GameObject* button = engine::GameObject::Find(path);

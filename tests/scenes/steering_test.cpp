@@ -19,18 +19,6 @@ class Steering : public ::testing::TestWithParam<DragCase> {
  protected:
   // The lateral carrier's offset across the road.
   static float Lateral(const RaceWorld& race) { return race.player()->horizontalAni->localPosition().x; }
-
-  // Drags one finger sideways by `pixelsPerFrame` for `frames` frames, keeping it down.
-  static void Drag(RaceWorld& race, float pixelsPerFrame, int frames) {
-    glm::vec2 finger{0.5f * kScreenWidth, 0.3f * kScreenHeight};
-    race.input().PushTouchDown(0, finger);
-    race.Frames(1);
-    for (int i = 0; i < frames; ++i) {
-      finger.x += pixelsPerFrame;
-      race.input().PushTouchMove(0, finger);
-      race.Frames(1);
-    }
-  }
 };
 
 TEST_P(Steering, ADragMovesTheCarSidewaysUntilTheWallHoldsIt) {
@@ -40,13 +28,13 @@ TEST_P(Steering, ADragMovesTheCarSidewaysUntilTheWallHoldsIt) {
   ASSERT_TRUE(race.RunCountdown());
   const float start = Lateral(race);
 
-  Drag(race, 6.0f * drag.direction, 10);
+  race.Drag(6.0f * drag.direction, 10);
   const float moved = (Lateral(race) - start) * drag.direction;
   EXPECT_GT(moved, 1.0f) << "a short drag moves the car the way the finger went";
   EXPECT_LT(moved, 10 * 6.0f * 16.0f / (kScreenWidth / 4)) << "no further than the drag asked";
 
   // A long hard drag would carry the car far off the road; the wall holds it on the kerb.
-  Drag(race, 30.0f * drag.direction, 120);
+  race.Drag(30.0f * drag.direction, 120);
   const float held = Lateral(race) * drag.direction;
   const float wallFace = drag.roadHalfWidth + 1.5f;
   EXPECT_GT(held, drag.roadHalfWidth - 1.0f) << "the car got to the edge";
