@@ -23,6 +23,13 @@ float UIfollow::ScaleAtDepth(float depth, float fullSizeDepth) {
   return std::max(0.5f, fullSizeDepth / depth);
 }
 
+// Looked up once: a race has a tag over every rival, and the walk up to the canvas would
+// otherwise test every component on the way, every frame.
+const engine::Canvas* UIfollow::CanvasOf(const engine::UiRect& ui) {
+  if (!canvas_) canvas_ = ui.gameObject()->GetComponentInParent<engine::Canvas>();
+  return canvas_.get();
+}
+
 void UIfollow::LateUpdate() {
   const engine::Camera* camera = m_camera ? m_camera.get() : engine::Camera::main();
   const engine::Transform* target = m_target.get();
@@ -37,7 +44,7 @@ void UIfollow::LateUpdate() {
   if (!ui) return;
   // The element's layout counts reference pixels of its canvas, not screen pixels. The scale
   // is worked out for this screen too: the canvas learns the screen's size only when drawn.
-  const engine::Canvas* canvas = ui->gameObject()->GetComponentInParent<engine::Canvas>();
+  const engine::Canvas* canvas = CanvasOf(*ui);
   const float scale = canvas ? engine::CanvasScaleFactor(glm::vec2(screen), canvas->referenceResolution,
                                                          canvas->matchWidthOrHeight, canvas->screenMatchMode)
                              : 1.0f;

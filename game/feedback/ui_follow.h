@@ -10,6 +10,7 @@
 #include "engine/math/types.h"
 #include "engine/render/camera_component.h"
 #include "engine/ui/alpha_group.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/progression/content.h"
 
@@ -36,4 +37,9 @@ class UIfollow final : public engine::Behaviour<UIfollow> {
 
   // The element's scale for a point at `depth` in front of the camera.
   static float ScaleAtDepth(float depth, float fullSizeDepth);
+
+ private:
+  const engine::Canvas* CanvasOf(const engine::UiRect& ui);
+
+  engine::Handle<engine::Canvas> canvas_;  // the element's canvas, found on first use
 };
