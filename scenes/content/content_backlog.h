@@ -32,7 +32,8 @@ class ContentBacklog final : public engine::Behaviour<ContentBacklog> {
   void Update() override;
 
  private:
-  // The scene of the last frame, to spot a new one (a new scene may reuse the old one's memory).
+  // The scene of the last frame, to spot a new one: only compared, never followed, and with
+  // the build index too, as a new scene may take the old one's place in memory.
   const engine::Scene* seenScene_ = nullptr;
   int seenBuildIndex_ = -1;
 };
