@@ -39,7 +39,7 @@ class ScreenWatch {
 
  private:
   const engine::World& world_;
-  const engine::Scene* lastSeen_ = nullptr;  // the active scene after the last frame, boot aside
+  const engine::Scene* lastSeen_ = nullptr;  // the active scene after the last frame, boot aside; only compared
 };
 
 // Draws the world as it is now and writes it as a PNG; false (with the reason on standard
