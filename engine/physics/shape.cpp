@@ -41,32 +41,6 @@ WorldShape PlaceCapsule(const ColliderShape& shape, const Pose& pose, glm::vec3 
 
 }  // namespace
 
-ColliderShape ColliderShape::Box(glm::vec3 center, glm::vec3 size) {
-  ColliderShape shape;
-  shape.type = ShapeType::Box;
-  shape.center = center;
-  shape.size = size;
-  return shape;
-}
-
-ColliderShape ColliderShape::Sphere(glm::vec3 center, float radius) {
-  ColliderShape shape;
-  shape.type = ShapeType::Sphere;
-  shape.center = center;
-  shape.radius = radius;
-  return shape;
-}
-
-ColliderShape ColliderShape::Capsule(glm::vec3 center, float radius, float height, int direction) {
-  ColliderShape shape;
-  shape.type = ShapeType::Capsule;
-  shape.center = center;
-  shape.radius = radius;
-  shape.height = height;
-  shape.direction = direction;
-  return shape;
-}
-
 bool ColliderShape::IsUsable() const {
   if (!IsFinite(center)) return false;
   switch (type) {

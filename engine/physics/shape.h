@@ -22,9 +22,31 @@ struct ColliderShape {
   float height = 2.0f;     // capsule: tip to tip, caps included
   int direction = 1;       // capsule: the local axis it runs along (0 x, 1 y, 2 z)
 
-  static ColliderShape Box(glm::vec3 center, glm::vec3 size);
-  static ColliderShape Sphere(glm::vec3 center, float radius);
-  static ColliderShape Capsule(glm::vec3 center, float radius, float height, int direction);
+  // Inline: the physics system asks every collider for its shape at every step, to see
+  // whether it changed.
+  static ColliderShape Box(glm::vec3 center, glm::vec3 size) {
+    ColliderShape shape;
+    shape.type = ShapeType::Box;
+    shape.center = center;
+    shape.size = size;
+    return shape;
+  }
+  static ColliderShape Sphere(glm::vec3 center, float radius) {
+    ColliderShape shape;
+    shape.type = ShapeType::Sphere;
+    shape.center = center;
+    shape.radius = radius;
+    return shape;
+  }
+  static ColliderShape Capsule(glm::vec3 center, float radius, float height, int direction) {
+    ColliderShape shape;
+    shape.type = ShapeType::Capsule;
+    shape.center = center;
+    shape.radius = radius;
+    shape.height = height;
+    shape.direction = direction;
+    return shape;
+  }
 
   // Finite, non-negative sizes and a capsule axis of 0, 1 or 2.
   bool IsUsable() const;
