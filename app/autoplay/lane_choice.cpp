@@ -15,6 +15,10 @@ constexpr float kEdgeCost = 15.0f;      // per unit inside the edge zone: a shov
 constexpr float kShoveRoom = 3.0f;      // a shove moves a car up to 2.5 units sideways
 constexpr float kBlockedCost = 6.0f;    // a car ahead in the lane, at point-blank range
 constexpr float kCuttingCost = 8.0f;    // sweeping across a car beside: both get shoved
+// Stepping towards a car beside, into reach of its side: the car moving is shoved back the
+// way it came, perhaps into a wall, so this outweighs keeping off an edge.
+constexpr float kSideContactCost = 40.0f;
+constexpr float kSideReach = 4.0f;      // along the road: the side boxes' length and a frame's travel
 constexpr float kObstacleCost = 7.0f;   // an obstacle ahead in the lane: the car would vanish a while
 constexpr float kCarHalfWidth = 1.0f;   // with a little room, what the car needs beside an obstacle
 constexpr float kGapCost = 30.0f;       // the road breaks off just ahead: the car would fall
@@ -44,6 +48,9 @@ float Cost(float candidate, const RaceView& view, float middle) {
     if (std::abs(car.ahead) < kBesideReach && car.lateral > low && car.lateral < high &&
         std::abs(car.lateral - view.lateral) >= kPassingGap * 0.5f)
       cost += kCuttingCost;
+    const bool towards = (candidate - view.lateral) * (car.lateral - view.lateral) > 0.0f;
+    if (std::abs(car.ahead) < kSideReach && towards && std::abs(car.lateral - candidate) < kPassingGap)
+      cost += kSideContactCost;
     if (car.ahead > 0.0f && car.ahead < kLookAhead && std::abs(car.lateral - candidate) < kPassingGap)
       cost += kBlockedCost * (1.0f - car.ahead / kLookAhead);
   }

@@ -98,6 +98,13 @@ TEST(LaneChoice, DoesNotCutAcrossACarBesideToPassOne) {
   EXPECT_LT(ChooseLateral(view), -kPassingGap + 0.01f);
 }
 
+TEST(LaneChoice, DoesNotStepIntoReachOfACarBesideToKeepOffTheEdge) {
+  // Near the left edge with a car just beside on the right: a step right, into reach of its
+  // side, would get this car shoved back left, over the edge.
+  const RaceView view = Road(-3.5f, {{-1.0f, -1.3f}});
+  EXPECT_GE(std::abs(ChooseLateral(view) + 1.3f), kPassingGap);
+}
+
 TEST(LaneChoice, ARoadNarrowerThanTheMarginsAimsAtItsMiddle) {
   RaceView view = Road(0.0f);
   view.roadLeft = 1.0f;
