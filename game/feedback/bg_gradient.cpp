@@ -1,6 +1,7 @@
 #include "game/feedback/bg_gradient.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/input/input_system.h"
 #include "engine/math/scalar.h"
@@ -10,9 +11,13 @@ namespace {
 
 constexpr const char* kLayoutKeys[] = {"1", "2", "3", "4"};
 
-void Put(std::vector<std::uint8_t>& pixels, size_t at, glm::vec4 color) {
+using Texel = std::array<std::uint8_t, 4>;
+
+Texel ToTexel(glm::vec4 color) {
+  Texel texel;
   for (int channel = 0; channel < 4; ++channel)
-    pixels[at + channel] = static_cast<std::uint8_t>(engine::Clamp01(color[channel]) * 255.0f + 0.5f);
+    texel[channel] = static_cast<std::uint8_t>(engine::Clamp01(color[channel]) * 255.0f + 0.5f);
+  return texel;
 }
 
 }  // namespace
@@ -40,22 +45,21 @@ std::vector<std::uint8_t> BgGradient::Paint(glm::ivec2 size) const {
   const int width = size.x;
   const int height = size.y;
   std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-  // The curve is read once per row and per column; only the diagonal needs it per pixel.
-  std::vector<glm::vec4> byColumn(static_cast<size_t>(width));
-  for (int x = 0; x < width; ++x) byColumn[x] = ColorAt(static_cast<float>(x) / static_cast<float>(width));
+  // A screen is half a million pixels: the colours of a row and of a column are worked out
+  // once, and only the diagonal reads the curve per pixel.
+  std::vector<Texel> byColumn(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x) byColumn[x] = ToTexel(ColorAt(static_cast<float>(x) / static_cast<float>(width)));
+  const Texel plain = ToTexel(startColor);
   for (int y = 0; y < height; ++y) {
     // Row y counts from the bottom of the screen; the picture keeps its rows from the top.
-    const size_t row = static_cast<size_t>(height - 1 - y) * width * 4;
+    Texel* row = reinterpret_cast<Texel*>(pixels.data()) + static_cast<size_t>(height - 1 - y) * width;
     const float up = static_cast<float>(y) / static_cast<float>(height);
-    const glm::vec4 rowColor = ColorAt(up);
-    for (int x = 0; x < width; ++x) {
-      glm::vec4 color = startColor;
-      if (gradientType == GradientType::Vertical) color = rowColor;
-      if (gradientType == GradientType::Horizontal) color = byColumn[x];
-      if (gradientType == GradientType::Diagonal)
-        color = ColorAt(0.5f * static_cast<float>(x) / static_cast<float>(width) + 0.5f * up);
-      Put(pixels, row + static_cast<size_t>(x) * 4, color);
-    }
+    if (gradientType == GradientType::Vertical) std::fill(row, row + width, ToTexel(ColorAt(up)));
+    if (gradientType == GradientType::Horizontal) std::copy(byColumn.begin(), byColumn.end(), row);
+    if (gradientType == GradientType::None) std::fill(row, row + width, plain);
+    if (gradientType == GradientType::Diagonal)
+      for (int x = 0; x < width; ++x)
+        row[x] = ToTexel(ColorAt(0.5f * static_cast<float>(x) / static_cast<float>(width) + 0.5f * up));
   }
   return pixels;
 }
