@@ -2,7 +2,7 @@
 // casts and overlap searches sub-linear in the number of colliders. Leaves carry an
 // item number and filter bits chosen by the owner; boxes are grown by a margin so that
 // small moves do not touch the tree at all. Every inner node knows the filter bits found
-// below it, so a search for some bits only skips whole branches that hold none of them.
+// below it, so a search for some bits skips whole branches that hold none of them.
 #pragma once
 
 #include "engine/physics/aabb.h"
