@@ -9,8 +9,6 @@ namespace engine {
 int AabbTree::AllocateNode() {
   if (freeList_ < 0) {
     nodes_.emplace_back();
-    search_.emplace_back();
-    splits_.emplace_back();
     return static_cast<int>(nodes_.size()) - 1;
   }
   const int node = freeList_;
@@ -20,6 +18,8 @@ int AabbTree::AllocateNode() {
 }
 
 void AabbTree::FreeNode(int node) {
+  if (nodes_[node].search >= 0) freeSearch_.push_back(nodes_[node].search);
+  nodes_[node].search = -1;
   nodes_[node].parent = freeList_;
   nodes_[node].height = -1;
   freeList_ = node;
@@ -191,8 +191,9 @@ void AabbTree::WriteSearch(int node) {
   float low[3][4] = {};
   float high[3][4] = {};
   std::int32_t bits[4] = {};
-  Search& s = search_[node];
-  Splits& splits = splits_[node];
+  if (current.search < 0) nodes_[node].search = TakeSearchRecord();
+  Search& s = search_[current.search];
+  Splits& splits = splits_[current.search];
   auto put = [&](int lane, int box) {
     const Node& n = nodes_[box];
     for (int axis = 0; axis < 3; ++axis) {
@@ -201,7 +202,8 @@ void AabbTree::WriteSearch(int node) {
     }
     bits[lane] = static_cast<std::int32_t>(n.bits);
     assert(!n.IsLeaf() || n.item <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max()));
-    s.code[lane] = n.IsLeaf() ? LeafCode(n.item) : box;
+    assert(n.IsLeaf() || n.search >= 0);
+    s.code[lane] = n.IsLeaf() ? LeafCode(n.item) : n.search;
   };
   splits.axis[0] = current.splitAxis;
   splits.lowerFirst[0] = current.leftIsLower;
@@ -225,6 +227,17 @@ void AabbTree::WriteSearch(int node) {
     s.max[axis] = Float4{high[axis][0], high[axis][1], high[axis][2], high[axis][3]};
   }
   s.bits = Int4{bits[0], bits[1], bits[2], bits[3]};
+}
+
+int AabbTree::TakeSearchRecord() {
+  if (!freeSearch_.empty()) {
+    const int record = freeSearch_.back();
+    freeSearch_.pop_back();
+    return record;
+  }
+  search_.emplace_back();
+  splits_.emplace_back();
+  return static_cast<int>(search_.size()) - 1;
 }
 
 // Swaps a child of `node` with a grandchild on the other side when that shrinks the
@@ -284,6 +297,10 @@ void AabbTree::Rebuild() {
       FreeNode(index);
     }
   }
+  // Every inner node is built anew, so their records are laid out anew, in build order.
+  search_.clear();
+  splits_.clear();
+  freeSearch_.clear();
   insertedSinceRebuild_ = 0;
   root_ = buildLeaves_.empty() ? -1 : BuildRange(0, static_cast<int>(buildLeaves_.size()));
   if (root_ >= 0) nodes_[root_].parent = -1;

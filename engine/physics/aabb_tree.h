@@ -62,6 +62,7 @@ class AabbTree {
     bool leftIsLower = true;    // the left child's centre is the lower one on that axis
     bool tight = false;         // a leaf whose margin a rebuild has taken off already
     std::uint32_t bits = 0;     // a leaf's filter bits; an inner node's: those of its leaves
+    int search = -1;            // an inner node's search record
     bool IsLeaf() const { return left < 0; }
   };
   // Four lanes side by side, which the compiler keeps in one SIMD register.
@@ -71,12 +72,14 @@ class AabbTree {
   // grandchildren, one per lane, so that a search opens two levels of the tree with one
   // visit and judges four boxes together. Lanes 0 and 1 come from the left child, 2 and 3
   // from the right; a child that is a leaf takes its first lane itself and leaves the
-  // second empty (no bits). A leaf is named by ~item, so a search never loads the leaf.
+  // second empty (no bits). An inner node is named by its record, a leaf by ~item, so a
+  // search never loads a node itself. Only inner nodes have records, and a rebuild lays
+  // them out afresh, each branch's records together.
   struct alignas(64) Search {
     Float4 min[3];  // per axis
     Float4 max[3];
     Int4 bits;      // the filter bits found in that lane's branch
-    std::int32_t code[4];  // inner node: its number; leaf: ~item
+    std::int32_t code[4];  // inner node: its record; leaf: ~item
   };
   // Which way a ray walks a node's grandchildren: the split axes of the node and of its
   // two children, and whether the lower half lies first along each.
@@ -89,6 +92,7 @@ class AabbTree {
 
   static std::int32_t LeafCode(std::uint32_t item) { return ~static_cast<std::int32_t>(item); }
   void WriteSearch(int node);
+  int TakeSearchRecord();
   // The ray spread over four lanes per axis.
   struct WideRay {
     Float4 origin[3];
@@ -118,8 +122,9 @@ class AabbTree {
   int BuildRange(int begin, int end);
 
   std::vector<Node> nodes_;
-  std::vector<Search> search_;  // by node; meaningful for inner nodes only
-  std::vector<Splits> splits_;  // likewise
+  std::vector<Search> search_;  // the inner nodes' records
+  std::vector<Splits> splits_;  // by record, likewise
+  std::vector<int> freeSearch_;  // records of nodes that were freed
   int root_ = -1;
   int freeList_ = -1;
   int proxyCount_ = 0;
@@ -137,7 +142,7 @@ void AabbTree::Query(const Aabb& box, std::uint32_t mask, Visit&& visit) const {
   const Int4 wanted = Int4{} + static_cast<std::int32_t>(mask);
   std::array<std::int32_t, kStackSize> stack;
   int count = 0;
-  stack[count++] = root_;
+  stack[count++] = nodes_[root_].search;
   while (count > 0) {
     const std::int32_t code = stack[--count];
     if (code < 0) {
@@ -207,7 +212,7 @@ void AabbTree::Raycast(const RaySegment& ray, float maxDistance, std::uint32_t m
   std::array<float, kStackSize> waitingEnter;
   int count = 0;
   float best = maxDistance;
-  std::int32_t code = root_;
+  std::int32_t code = nodes_[root_].search;
   for (;;) {
     if (code >= 0) {
       const Search& s = search_[code];
