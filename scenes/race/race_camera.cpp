@@ -4,6 +4,7 @@
 #include "game/feedback/collision_handling.h"
 #include "game/feedback/ec_camera_shake.h"
 #include "game/race/player_controller.h"
+#include "scenes/race/camera_target.h"
 #include "scenes/race/race_view.h"
 
 namespace scenes {
@@ -13,10 +14,15 @@ namespace {
 // The car's lateral carrier turns with the heading and carries the car across the road, so
 // a camera that follows it keeps the car in the middle of a narrow portrait screen wherever
 // it is steered; following the heading alone leaves a car at the road's edge off the screen.
+// The camera chases a point beside the carrier at road height, so a fall does not drag it down.
 engine::GameObject* FollowedPart(engine::GameObject* car) {
   const auto* controller = car->GetComponentInParent<Korvane::PlayerController>();
   engine::Transform* carrier = controller ? controller->horizontalAni.get() : nullptr;
-  return carrier && carrier->IsChildOf(&car->transform()) ? carrier->gameObject() : car;
+  if (!carrier || !carrier->IsChildOf(&car->transform())) return car;
+  engine::GameObject* target = engine::GameObject::Create("CameraTarget", &car->transform());
+  target->AddComponent<CameraTarget>()->carrier = carrier;
+  target->transform().SetLocalPosition(car->transform().InverseTransformPoint(carrier->position()));
+  return target;
 }
 
 }  // namespace
