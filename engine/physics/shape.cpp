@@ -25,6 +25,11 @@ inline glm::vec3 PlacedCenter(const ColliderShape& shape, const Pose& pose) {
   return centred ? pose.position : pose.position + pose.rotation * (pose.scale * shape.center);
 }
 
+// Without a branch per component: the signs of a turned box's axes are as good as random,
+// and the branches glm's abs takes were mispredicted on most moved colliders. Only the
+// sign of a zero can differ from glm's, and it adds up to the same bounds.
+inline glm::vec3 Magnitudes(glm::vec3 v) { return glm::vec3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
+
 bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 WorldShape PlaceCapsule(const ColliderShape& shape, const Pose& pose, glm::vec3 center) {
@@ -104,7 +109,7 @@ Aabb ShapeBounds(const WorldShape& shape) {
     case ShapeType::Box: {
       const glm::mat3& a = shape.axes;
       const glm::vec3 h = shape.halfExtents;
-      const glm::vec3 extent = glm::abs(a[0]) * h.x + glm::abs(a[1]) * h.y + glm::abs(a[2]) * h.z;
+      const glm::vec3 extent = Magnitudes(a[0]) * h.x + Magnitudes(a[1]) * h.y + Magnitudes(a[2]) * h.z;
       return Aabb{shape.center - extent, shape.center + extent};
     }
     case ShapeType::Sphere:
