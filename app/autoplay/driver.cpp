@@ -38,7 +38,7 @@ void Driver::Steer(engine::World& world, engine::Input& input) {
   auto view = SeeRace(world);
   if (!view || !view->racing) return finger_.Lift(input);
   RememberGaps(*view);
-  const float move = StepTowards(view->lateral, ChooseLateral(*view));
+  const float move = attention_.Move(StepTowards(view->lateral, ChooseLateral(*view)));
   finger_.Drag(input, DragPixelsFor(move, view->pixelsPerStep));
 }
 

@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "app/autoplay/attention.h"
 #include "app/autoplay/button_finder.h"
 #include "app/autoplay/race_view.h"
 #include "app/autoplay/steering_finger.h"
@@ -23,6 +24,9 @@ class Driver {
   // After a press, give the game time to answer (a scene load) before pressing again.
   static constexpr int kAfterTapFrames = 60;
 
+  // `seed` picks the moments the driver looks away from the road (see Attention).
+  explicit Driver(uint64_t seed = 1) : attention_(seed) {}
+
   void BeforeFrame(engine::World& world, engine::Input& input);
 
  private:
@@ -33,6 +37,7 @@ class Driver {
   void RememberGaps(RaceView& view);
 
   ButtonFinder buttons_;
+  Attention attention_;
   SteeringFinger finger_;
   int readingFrames_ = 0;
   int waitFrames_ = 0;

@@ -81,8 +81,8 @@ void PrintProgress(const engine::Scene& scene, const engine::World& world) {
                world.time().time, scene.buildIndex(), scene.name().c_str());
 }
 
-void Play(engine::World& world, const Options& options, engine::ScriptedInputSource* script) {
-  autoplay::Driver driver;
+void Play(engine::World& world, const Options& options, engine::ScriptedInputSource* script, uint64_t seed) {
+  autoplay::Driver driver(seed);
   std::function<void(int64_t)> beforeFrame;
   if (options.autoplay) beforeFrame = [&](int64_t) { driver.BeforeFrame(world, engine::CurrentInput()); };
   if (options.headless) {
@@ -140,7 +140,8 @@ int Run(const std::vector<std::string>& arguments) {
     }
 
   InstallSaves(checked.dataFolder);
-  engine::Random::InitState(options.seed ? *options.seed : ClockSeed());
+  const uint64_t seed = options.seed ? *options.seed : ClockSeed();
+  engine::Random::InitState(seed);
   engine::PublisherSdk::Api().Reset();
   if (options.sdkNeverReady) engine::PublisherSdk::Api().SetReadyBehaviour(engine::ReadyBehaviour::Never);
   world.AddSceneLoadedListener([&world](const engine::Scene& scene) { PrintProgress(scene, world); });
@@ -152,7 +153,7 @@ int Run(const std::vector<std::string>& arguments) {
   std::optional<engine::ScriptedInputSource> source;
   if (checked.script) source.emplace(std::move(*checked.script), screen.x, screen.y);
   world.LoadScene(checked.startScene);
-  Play(world, options, source ? &*source : nullptr);
+  Play(world, options, source ? &*source : nullptr, seed);
   const bool shot = !options.screenshotPath || WriteScreenshot(world, *options.screenshotPath);
   events.Quit();
   engine::Prefs::Install(nullptr);  // closes prefs.db before the log is flushed
