@@ -56,7 +56,8 @@ void AabbTree::SetProxyBits(int proxy, std::uint32_t bits) {
 bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) {
   if (nodes_[proxy].bounds.Contains(bounds)) return false;
   Aabb fat = bounds.Grown(kMargin);
-  const glm::vec3 reach = displacement * kPrediction;
+  const bool steady = glm::dot(displacement, displacement) <= kLongestPredictedMove * kLongestPredictedMove;
+  const glm::vec3 reach = steady ? displacement * kPrediction : glm::vec3(0.0f);
   fat.min += glm::min(reach, glm::vec3(0.0f));
   fat.max += glm::max(reach, glm::vec3(0.0f));
   nodes_[proxy].tight = false;

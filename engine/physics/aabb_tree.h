@@ -18,6 +18,8 @@ class AabbTree {
  public:
   static constexpr float kMargin = 0.2f;       // metres added on every side of a leaf's box
   static constexpr float kPrediction = 12.0f;  // a moving leaf's box reaches this many moves ahead
+  // A longer move in one go is a jump (a car put back on the road), not a steady drive.
+  static constexpr float kLongestPredictedMove = 2.0f;
 
   // Returns the proxy (leaf) number that names this item in the tree.
   int CreateProxy(const Aabb& bounds, std::uint32_t item, std::uint32_t bits = ~0u);
@@ -25,7 +27,8 @@ class AabbTree {
   void DestroyProxy(int proxy);
   // Re-inserts the leaf only when `bounds` left its fattened box; returns whether it did.
   // The new fat box is stretched along `displacement` (the last move), so something
-  // moving steadily is re-inserted only every few moves.
+  // moving steadily is re-inserted only every few moves; after a jump it is not, or it
+  // would reach far along the jump, in every search's way, for thousands of steps.
   bool MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement);
 
   // Rebuilds the tree top-down over all leaves (proxy numbers stay valid). Inserting

@@ -33,6 +33,27 @@ TEST(AabbTree, ScenerySeenThroughManyRebuildsStillHoldsItsWholeBox) {
   }
 }
 
+// A box moving steadily reaches some moves ahead; one that jumped (a car put back on the
+// road) must not reach along the whole jump, or it stays a candidate of everything there.
+TEST(AabbTree, AMoveStretchesTheBoxAheadButAJumpDoesNot) {
+  struct Case {
+    float move;
+    float lowestReach;
+    float highestReach;  // how far the fat box's front lies beyond the moved box
+  };
+  const Case cases[] = {{0.5f, 0.5f * AabbTree::kPrediction, 0.5f * AabbTree::kPrediction + 2.0f * AabbTree::kMargin},
+                        {50.0f, 0.0f, 2.0f * AabbTree::kMargin}};
+  for (const Case& c : cases) {
+    AabbTree tree;
+    const int proxy = tree.CreateProxy(Aabb{glm::vec3(0.0f), glm::vec3(1.0f)}, 0);
+    const Aabb moved{glm::vec3(c.move, 0.0f, 0.0f), glm::vec3(c.move + 1.0f, 1.0f, 1.0f)};
+    EXPECT_TRUE(tree.MoveProxy(proxy, moved, {c.move, 0.0f, 0.0f}));
+    const float reach = tree.FatBounds(proxy).max.x - moved.max.x;
+    EXPECT_GE(reach, c.lowestReach) << "move " << c.move;
+    EXPECT_LE(reach, c.highestReach) << "move " << c.move;
+  }
+}
+
 // Keeps its own copy of every live collider and answers queries by testing them all.
 struct BruteForce {
   struct Entry {
