@@ -143,17 +143,21 @@ describe("the browser build on a phone", () => {
 
   test("the screen shows the race", async () => {
     const shot = decodePng(await page.screenshot());
+    // Colours are counted over the whole view below the top bar (sky, scenery, cars, road):
+    // the lower half alone is mostly the road behind the car, and its count swung either side
+    // of the bar with the cars' places. The road is looked for in the lower part.
     const colours = new Set();
     let road = 0, sampled = 0;
-    for (let y = Math.floor(shot.height * 0.4); y < shot.height * 0.95; y += 4)
+    for (let y = Math.floor(shot.height * 0.1); y < shot.height * 0.95; y += 4)
       for (let x = Math.floor(shot.width * 0.05); x < shot.width * 0.95; x += 4) {
         const at = (y * shot.width + x) * 4;
         const [r, g, b] = shot.rgba.subarray(at, at + 3);
         colours.add(((r >> 4) << 8) | ((g >> 4) << 4) | (b >> 4));
+        if (y < shot.height * 0.4) continue;
         if (Math.abs(r - g) < 20 && Math.abs(g - b) < 25 && r > 50 && r < 210) ++road;
         ++sampled;
       }
-    assert.ok(colours.size > 40, `a scene, not a flat screen (${colours.size} colours)`);
+    assert.ok(colours.size > 150, `a scene, not a flat screen (${colours.size} colours)`);
     assert.ok(road / sampled > 0.2, `grey road fills part of the view (${(100 * road / sampled).toFixed(0)}%)`);
   });
 
