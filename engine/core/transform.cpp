@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/game_object.h"
 
@@ -22,8 +23,11 @@ void Transform::MarkDirty() {
 
 void Transform::Refresh() const {
   if (!dirty_) return;
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(glm::mat4(1.0f), localScale_);
+  // Translation, rotation and scale written straight into the matrix: the same numbers as
+  // multiplying the three out, without two full matrix products for every moved object.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+  const glm::mat4 local(glm::vec4(rotation[0] * localScale_.x, 0.0f), glm::vec4(rotation[1] * localScale_.y, 0.0f),
+                        glm::vec4(rotation[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
   if (parent_) {
     world_ = parent_->localToWorldMatrix() * local;
     worldRotation_ = parent_->rotation() * localRotation_;
