@@ -38,6 +38,11 @@ class GameObject final : public Object {
   // Kept out of listings and never saved: the engine's own helper objects.
   bool hidden() const { return hidden_; }
   void SetHidden(bool hidden) { hidden_ = hidden; }
+  // Scenery whose colliders keep their layer, trigger flag and shape for good: the road, the
+  // walls. The physics then looks only for moves of such an object's colliders, not at every
+  // property of each of them at every step. Clear it before changing one of those properties.
+  bool isStatic() const { return static_; }
+  void SetStatic(bool isStatic) { static_ = isStatic; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -89,6 +94,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool hidden_ = false;
+  bool static_ = false;
   bool destroyed_ = false;
   Scene* scene_ = nullptr;
   size_t worldSlot_ = 0;

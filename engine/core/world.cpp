@@ -395,6 +395,7 @@ GameObject* World::Instantiate(GameObject* original, Transform* parent) {
       copy->SetTag(source->tag());
       copy->SetLayer(source->layer());
       copy->SetHidden(source->hidden());
+      copy->SetStatic(source->isStatic());
       copy->activeSelf_ = source->activeSelf_;
       copy->RefreshActiveInHierarchy();
       const Transform& from = source->transform();

@@ -102,10 +102,13 @@ void PhysicsSystem::ReattachColliders(Rigidbody* body) {
 void PhysicsSystem::Sync(Collider* c) {
   const Transform& t = c->transform();
   const uint64_t version = t.worldVersion();
-  if (version != c->seenVersion_) {
+  const bool moved = version != c->seenVersion_;
+  if (moved) {
     world_.SetColliderPose(c->id_, t.position(), t.rotation(), t.lossyScale());
     c->seenVersion_ = version;
   }
+  // Most of a race's colliders are road and walls: for those only a move is looked for.
+  if (!moved && c->gameObject()->isStatic()) return;
   const int layer = c->gameObject()->layer();
   if (layer != c->seenLayer_) world_.SetColliderLayer(c->id_, c->seenLayer_ = layer);
   if (c->isTrigger != c->seenTrigger_) world_.SetColliderTrigger(c->id_, c->seenTrigger_ = c->isTrigger);

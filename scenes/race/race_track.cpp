@@ -91,6 +91,7 @@ void AddPieceCollider(engine::GameObject* holder, const engine::VertexPath& path
   const float ahead = joinAhead ? Reach(along, b.forward, 0.5f * size.x) : 0.0f;
   engine::GameObject* piece = engine::GameObject::Create(holder->name(), &holder->transform());
   piece->SetLayer(holder->layer());
+  piece->SetStatic(true);
   piece->transform().SetPositionAndRotation(0.5f * (from + to) + 0.5f * (ahead - back) * along,
                                             engine::LookRotation(along, a.up));
   auto* box = piece->AddComponent<engine::BoxCollider>();

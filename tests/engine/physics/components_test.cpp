@@ -88,6 +88,27 @@ TEST_F(PhysicsComponents, RayCastsNameTheColliderAndHonourLayerMasks) {
   EXPECT_TRUE(Physics::Raycast({0, 0.5f, 0}, {-1, 0, 0}, 10, LayerMask::GetMask({"Wall"})));
 }
 
+TEST_F(PhysicsComponents, AStaticObjectsColliderFollowsItsMovesAndKeepsItsOtherProperties) {
+  Layers::SetName(8, "Ground");
+  GameObject* road = Box("road", {0, -0.5f, 0}, {10, 1, 10}, false, 8);
+  road->SetStatic(true);
+  const LayerMask ground = LayerMask::GetMask({"Ground"});
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, ground));
+
+  road->transform().SetPosition({20, -0.5f, 0});
+  world.Frame(1.0f / 60);
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, ground)) << "a move is still seen";
+  EXPECT_TRUE(Physics::Raycast({20, 5, 0}, {0, -1, 0}, 10, ground));
+
+  // Its layer is read again only once it is no longer static.
+  road->SetLayer(0);
+  world.Frame(1.0f / 60);
+  EXPECT_TRUE(Physics::Raycast({20, 5, 0}, {0, -1, 0}, 10, ground));
+  road->SetStatic(false);
+  world.Frame(1.0f / 60);
+  EXPECT_FALSE(Physics::Raycast({20, 5, 0}, {0, -1, 0}, 10, ground));
+}
+
 TEST_F(PhysicsComponents, ADestroyedColliderIsNeverHitAgain) {
   GameObject* wall = Box("wall", {0, 0, 5}, {4, 4, 1});
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
