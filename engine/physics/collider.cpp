@@ -1,11 +1,19 @@
 #include "engine/physics/collider.h"
 
+#include <new>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_system.h"
 
 namespace engine {
 namespace {
+// The blocks of destroyed bodies, each holding the next: kept for the next body, never freed.
+struct FreeBody {
+  FreeBody* next;
+};
+FreeBody* freeBodies = nullptr;
+
 PhysicsSystem* SystemOf(const Component& component) {
   return component.gameObject() ? PhysicsSystem::Of(&component.gameObject()->world()) : nullptr;
 }
@@ -41,6 +49,18 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
   if (PhysicsSystem* system = SystemOf(*this)) system->Unregister(this);
+}
+
+void* Rigidbody::operator new(std::size_t size) {
+  if (size != sizeof(Rigidbody) || freeBodies == nullptr) return ::operator new(size);
+  FreeBody* block = freeBodies;
+  freeBodies = block->next;
+  return block;
+}
+
+void Rigidbody::operator delete(void* block, std::size_t size) {
+  if (size != sizeof(Rigidbody)) return ::operator delete(block);
+  freeBodies = new (block) FreeBody{freeBodies};
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // and on its object's layer, mirrored into the world's physics each fixed step.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/component.h"
 #include "engine/math/types.h"
 #include "engine/physics/ids.h"
@@ -82,6 +84,12 @@ class Rigidbody final : public Behaviour<Rigidbody> {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  // A rocket's hit gives a car a body and takes it away again two seconds later, in the
+  // middle of a race: bodies come from a free list of their own, so that only the first
+  // ever made allocates.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
  private:
   friend class PhysicsSystem;

@@ -132,5 +132,26 @@ TEST(PhysicsAllocation, ABodyComingAndGoingUnderACarAllocatesNothingOnceSeen) {
   EXPECT_FALSE(body->bodyId().IsNull());
 }
 
+// The game adds a body when a rocket knocks a car over and destroys it when the car is put
+// back: after the first, that allocates nothing.
+TEST(PhysicsAllocation, ABodyAddedAndDestroyedAgainAndAgainAllocatesOnlyTheFirstTime) {
+  World world;
+  world.AddSystem(std::make_unique<PhysicsSystem>());
+  GameObject* car = world.CreateGameObject("car");
+  car->AddComponent<BoxCollider>();
+  auto knock = [&] {
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetVelocity({0, 5, 10});
+    world.Frame(0.02f);
+    world.Destroy(body);
+    world.Frame(0.02f);
+    EXPECT_EQ(car->GetComponent<Rigidbody>(), nullptr);
+  };
+  for (int i = 0; i < 8; ++i) knock();
+  const std::size_t before = AllocationCount();
+  for (int i = 0; i < 8; ++i) knock();
+  EXPECT_EQ(AllocationCount() - before, 0u);
+}
+
 }  // namespace
 }  // namespace engine
