@@ -28,6 +28,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesToRacing = 7 * 60 + 20;  // the countdown, then a second of racing
 constexpr int kWarmUpFrames = 20 * 60;        // pick-ups taken, rockets fired, pools grown
 constexpr int kWarmUpLimit = 60 * 60;         // and on until a rocket has homed, at most this long
+constexpr int kKnockOverFrames = 5 * 60;      // a rocket's flight, its rival's two seconds down, the put-back
 constexpr int kMeasuredFrames = 30 * 60;
 constexpr float kScreenWidth = 720.0f, kScreenHeight = 1280.0f;
 // The bench's driver weaves the car between lanes, about three units either side of the
@@ -44,6 +45,7 @@ struct ContactRace {
   long long frame = 0;
   long long endedAt = -1;  // the frame the race was won or lost in
   int rocketsHoming = 0;   // rockets that have left the player's car for a rival
+  long long firstHomingAt = -1;
   engine::Vector2 finger{0.0f};
   engine::Transform* carrier = nullptr;  // the player's lateral carrier
 
@@ -70,7 +72,16 @@ struct ContactRace {
     bus.AddListener(Korvane::MessageType::PropUse, Korvane::EventListenerDelegate(this, &ContactRace::Homing));
   }
   void Ended(Korvane::Message&) { endedAt = frame; }
-  void Homing(Korvane::Message&) { ++rocketsHoming; }
+  void Homing(Korvane::Message&) {
+    if (rocketsHoming++ == 0) firstHomingAt = frame;
+  }
+  // Until the first rocket has flown, knocked its rival over and the rival is back: the
+  // first time grows what a knock-over needs, as the first of everything else does.
+  bool WarmingUp(int i) const {
+    if (i < kWarmUpFrames) return true;
+    if (i >= kWarmUpLimit) return false;
+    return rocketsHoming == 0 || frame < firstHomingAt + kKnockOverFrames;
+  }
   ~ContactRace() {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
@@ -103,15 +114,17 @@ void BM_Level1ContactHeavyFrame(benchmark::State& state) {
   engine::Services::SetHaptics(std::make_unique<engine::RecordingHaptics>());
   ContactRace race;
   // A rocket's first flight also subscribes it to the race's end and starts its trail, which
-  // happens once a race: warm up until one has flown.
-  for (int i = 0; i < kWarmUpLimit && (i < kWarmUpFrames || race.rocketsHoming == 0); ++i) race.Frame();
+  // happens once a race: warm up until one has flown and its rival is back on the road.
+  for (int i = 0; race.WarmingUp(i); ++i) race.Frame();
   auto& haptics = static_cast<engine::RecordingHaptics&>(engine::Services::haptics());
   haptics.Clear();
+  const int rocketsBefore = race.rocketsHoming;
   const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) race.Frame();
   state.counters["allocations_per_frame"] = benchmark::Counter(
       static_cast<double>(static_cast<long long>(AllocationCount()) - before), benchmark::Counter::kAvgIterations);
   state.counters["haptics_felt"] = static_cast<double>(haptics.calls().size());
+  state.counters["rockets_fired"] = static_cast<double>(race.rocketsHoming - rocketsBefore);
   state.counters["target_us"] = 25;
   state.counters["race_ended_at_frame"] = static_cast<double>(race.endedAt);
   engine::Services::SetHaptics(nullptr);
