@@ -6,15 +6,6 @@
 
 namespace engine {
 
-Camera::Camera(const Camera& other)
-    : Behaviour<Camera>(other),
-      fieldOfView(other.fieldOfView),
-      nearClipPlane(other.nearClipPlane),
-      farClipPlane(other.farClipPlane),
-      backgroundColor(other.backgroundColor),
-      depth(other.depth),
-      cullingMask(other.cullingMask) {}
-
 EnabledList<Camera>& Camera::Enabled() {
   static EnabledList<Camera> list;
   return list;

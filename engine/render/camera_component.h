@@ -25,9 +25,6 @@ class Camera final : public Behaviour<Camera> {
   float depth = 0.0f;                                 // among cameras not tagged, lower is chosen first
   std::uint32_t cullingMask = 0xFFFFFFFFu;            // bit n set: objects on layer n are drawn
 
-  Camera() = default;
-  Camera(const Camera& other);
-
   // The enabled camera on an object tagged "MainCamera", else the enabled camera with the
   // lowest depth, in the current world; null when there is none.
   static Camera* main();
@@ -47,7 +44,7 @@ class Camera final : public Behaviour<Camera> {
   void OnEnable() override;
   void OnDisable() override;
 
-  int enabledSlot = -1;  // place in the list of enabled cameras
+  EnabledSlot enabledSlot;  // place in the list of enabled cameras
 
  private:
   static EnabledList<Camera>& Enabled();

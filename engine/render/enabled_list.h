@@ -8,23 +8,32 @@
 
 namespace engine {
 
+// A component's place in an EnabledList, or -1. A copy of a component (a template made into
+// a scene object) is in no list until it is enabled itself, so a copied slot starts empty.
+struct EnabledSlot {
+  int value = -1;
+  EnabledSlot() = default;
+  EnabledSlot(const EnabledSlot&) {}
+  EnabledSlot& operator=(const EnabledSlot&) { return *this; }
+};
+
 // T keeps the slot it was given (`enabledSlot`), so removal is a swap with the last entry.
 template <class T>
 class EnabledList {
  public:
   void Add(T* item) {
-    if (item->enabledSlot >= 0) return;
-    item->enabledSlot = static_cast<int>(items_.size());
+    if (item->enabledSlot.value >= 0) return;
+    item->enabledSlot.value = static_cast<int>(items_.size());
     items_.push_back(item);
     ++version_;
   }
   void Remove(T* item) {
-    const int slot = item->enabledSlot;
+    const int slot = item->enabledSlot.value;
     if (slot < 0) return;
     items_[static_cast<std::size_t>(slot)] = items_.back();
-    items_[static_cast<std::size_t>(slot)]->enabledSlot = slot;
+    items_[static_cast<std::size_t>(slot)]->enabledSlot.value = slot;
     items_.pop_back();
-    item->enabledSlot = -1;
+    item->enabledSlot.value = -1;
     ++version_;
   }
   // In the order enabled, except that a removal moves the last one into the gap.

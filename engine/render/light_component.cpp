@@ -5,8 +5,6 @@
 
 namespace engine {
 
-Light::Light(const Light& other) : Behaviour<Light>(other), color(other.color), intensity(other.intensity) {}
-
 EnabledList<Light>& Light::Enabled() {
   static EnabledList<Light> list;
   return list;

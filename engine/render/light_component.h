@@ -16,9 +16,6 @@ class Light final : public Behaviour<Light> {
   glm::vec3 color{1.0f, 0.96f, 0.9f};  // light colour
   float intensity = 1.0f;              // multiplies the colour
 
-  Light() = default;
-  Light(const Light& other);
-
   // The first enabled light in the current world, or null.
   static Light* main();
   // Writes direction, colour and intensity into `light`.
@@ -27,7 +24,7 @@ class Light final : public Behaviour<Light> {
   void OnEnable() override;
   void OnDisable() override;
 
-  int enabledSlot = -1;  // place in the list of enabled lights
+  EnabledSlot enabledSlot;  // place in the list of enabled lights
 
  private:
   static EnabledList<Light>& Enabled();

@@ -32,7 +32,7 @@ class MeshRenderer final : public Behaviour<MeshRenderer> {
   static const EnabledList<MeshRenderer>& moving() { return Moving(); }
   static const EnabledList<MeshRenderer>& scenery() { return Scenery(); }
 
-  int enabledSlot = -1;  // place in the list it was added to
+  EnabledSlot enabledSlot;  // place in the list it was added to
 
  private:
   static EnabledList<MeshRenderer>& Moving();

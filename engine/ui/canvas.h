@@ -36,7 +36,7 @@ class Canvas final : public Behaviour<Canvas> {
   std::uint64_t creationOrder() const { return creationOrder_; }
   void OnEnable() override;
   void OnDisable() override;
-  int enabledSlot = -1;  // place in the list of enabled canvases
+  EnabledSlot enabledSlot;  // place in the list of enabled canvases
 
   glm::vec2 referenceResolution{720.0f, 1280.0f};  // the layout's design screen, pixels
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;

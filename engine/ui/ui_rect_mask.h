@@ -19,7 +19,7 @@ class UiRectMask final : public Behaviour<UiRectMask> {
   static std::span<UiRectMask* const> enabled() { return Enabled().items(); }
   void OnEnable() override { Enabled().Add(this); }
   void OnDisable() override { Enabled().Remove(this); }
-  int enabledSlot = -1;  // place in the list of enabled masks
+  EnabledSlot enabledSlot;  // place in the list of enabled masks
 
  private:
   static EnabledList<UiRectMask>& Enabled();

@@ -183,5 +183,21 @@ TEST(UiDrawList, AMaskCutsWhatLiesBelowItToItsRectAndItsTextureCoordinatesAlike)
   EXPECT_EQ(sprites[3].size, glm::vec2(100, 100)) << "nothing outside the mask is cut";
 }
 
+TEST(UiRectMaskList, ACopiedMaskIsListedOnItsOwnAndLeavesTheOriginalListedWhenDestroyed) {
+  World world;
+  GameObject* canvas = MakeCanvas(world, {720, 1280});
+  GameObject* window = MakeRect(world, canvas, "window", kBar);
+  UiRectMask* mask = window->AddComponent<UiRectMask>();
+  world.Frame(1.0f / 60);
+  ASSERT_EQ(UiRectMask::enabled().size(), 1u);
+  GameObject* copy = world.Instantiate(window, &canvas->transform());
+  world.Frame(1.0f / 60);
+  EXPECT_EQ(UiRectMask::enabled().size(), 2u) << "the copy is listed too";
+  world.Destroy(copy);
+  world.Frame(1.0f / 60);
+  ASSERT_EQ(UiRectMask::enabled().size(), 1u);
+  EXPECT_EQ(UiRectMask::enabled()[0], mask);
+}
+
 }  // namespace
 }  // namespace engine
