@@ -47,19 +47,6 @@ glm::vec2 SdlInputTranslator::FromFraction(float x, float y) const {
   return {x * static_cast<float>(drawable_.x), (1.0f - y) * static_cast<float>(drawable_.y)};
 }
 
-int SdlInputTranslator::FingerSlot(std::int64_t sdlFinger, bool claim) {
-  for (int slot = 1; slot < Input::kMaxTouches; ++slot)
-    if (fingerUsed_[slot] && fingers_[slot] == sdlFinger) return slot;
-  if (!claim) return -1;
-  for (int slot = 1; slot < Input::kMaxTouches; ++slot)
-    if (!fingerUsed_[slot]) {
-      fingerUsed_[slot] = true;
-      fingers_[slot] = sdlFinger;
-      return slot;
-    }
-  return -1;
-}
-
 WindowRequest SdlInputTranslator::Translate(const SDL_Event& event, Input& input) {
   switch (event.type) {
     case SDL_QUIT: return WindowRequest::Quit;
@@ -99,14 +86,14 @@ WindowRequest SdlInputTranslator::Translate(const SDL_Event& event, Input& input
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const int slot = FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+      const int slot = fingers_.Find(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (slot < 0) return WindowRequest::None;
       const glm::vec2 position = FromFraction(event.tfinger.x, event.tfinger.y);
       if (event.type == SDL_FINGERDOWN) input.PushTouchDown(slot, position);
       if (event.type == SDL_FINGERMOTION) input.PushTouchMove(slot, position);
       if (event.type == SDL_FINGERUP) {
         input.PushTouchUp(slot, position);
-        fingerUsed_[slot] = false;
+        fingers_.Release(slot);
       }
       return WindowRequest::None;
     }

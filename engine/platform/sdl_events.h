@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/finger_slots.h"
 #include "engine/input/input.h"
 
 union SDL_Event;
@@ -33,14 +34,11 @@ class SdlInputTranslator {
  private:
   glm::vec2 FromWindowPoint(int x, int y) const;
   glm::vec2 FromFraction(float x, float y) const;
-  // A small finger id for SDL's 64-bit one; 0 stays the mouse's.
-  int FingerSlot(std::int64_t sdlFinger, bool claim);
 
   SDL_Window* window_;
   glm::ivec2 points_{1, 1};
   glm::ivec2 drawable_{1, 1};
-  std::array<std::int64_t, Input::kMaxTouches> fingers_{};
-  std::array<bool, Input::kMaxTouches> fingerUsed_{};
+  FingerSlots fingers_;  // small finger ids for SDL's 64-bit ones
 };
 
 }  // namespace engine

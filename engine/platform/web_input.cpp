@@ -95,21 +95,8 @@ glm::vec2 WebInput::ToPixels(glm::vec2 css) const {
   return {css.x * scale.x, (size_.css.y - css.y) * scale.y};
 }
 
-int WebInput::FingerSlot(long identifier, bool claim) {
-  for (int slot = 1; slot < Input::kMaxTouches; ++slot)
-    if (fingerUsed_[slot] && fingers_[slot] == identifier) return slot;
-  if (!claim) return -1;
-  for (int slot = 1; slot < Input::kMaxTouches; ++slot)
-    if (!fingerUsed_[slot]) {
-      fingerUsed_[slot] = true;
-      fingers_[slot] = identifier;
-      return slot;
-    }
-  return -1;
-}
-
 void WebInput::Touch(int eventType, long identifier, glm::vec2 css) {
-  const int slot = FingerSlot(identifier, eventType == EMSCRIPTEN_EVENT_TOUCHSTART);
+  const int slot = fingers_.Find(identifier, eventType == EMSCRIPTEN_EVENT_TOUCHSTART);
   if (slot < 0) return;
   const glm::vec2 position = ToPixels(css);
   switch (eventType) {
@@ -117,11 +104,11 @@ void WebInput::Touch(int eventType, long identifier, glm::vec2 css) {
     case EMSCRIPTEN_EVENT_TOUCHMOVE: input_.PushTouchMove(slot, position); break;
     case EMSCRIPTEN_EVENT_TOUCHEND:
       input_.PushTouchUp(slot, position);
-      fingerUsed_[slot] = false;
+      fingers_.Release(slot);
       break;
     default:
       input_.PushTouchCancel(slot);
-      fingerUsed_[slot] = false;
+      fingers_.Release(slot);
       break;
   }
 }

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/finger_slots.h"
 #include "engine/input/input.h"
 #include "engine/platform/web_canvas.h"
 
@@ -38,15 +39,12 @@ class WebInput {
  private:
   void Listen(bool on);
   glm::vec2 ToPixels(glm::vec2 css) const;
-  // A small finger id for the browser's touch identifier; 0 stays the mouse's.
-  int FingerSlot(long identifier, bool claim);
 
   std::string selector_;
   Input& input_;
   CanvasSize size_;
   std::array<bool, Input::kMouseButtonCount> buttonsHeld_{};
-  std::array<long, Input::kMaxTouches> fingers_{};
-  std::array<bool, Input::kMaxTouches> fingerUsed_{};
+  FingerSlots fingers_;  // small finger ids for the browser's touch identifiers
 };
 
 }  // namespace engine
