@@ -7,42 +7,77 @@
 
 namespace engine {
 
-void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed) {
-  if (!clip) return;
-  const int index = player_.Add(std::move(name), std::move(clip));
-  player_.state(index).speed = stateSpeed;
-  if (index == current_) current_ = -1;
+Animator::Animator() { layers_.push_back({"Base Layer", {}, -1}); }
+
+int Animator::AddLayer(std::string name) {
+  layers_.push_back({std::move(name), {}, -1});
+  return static_cast<int>(layers_.size()) - 1;
 }
 
-bool Animator::Play(std::string_view state) {
-  const int index = player_.Find(state);
+const std::string& Animator::layerName(int layer) const {
+  static const std::string none;
+  const Layer* found = FindLayer(layer);
+  return found ? found->name : none;
+}
+
+Animator::Layer* Animator::FindLayer(int layer) {
+  return layer >= 0 && static_cast<size_t>(layer) < layers_.size() ? &layers_[static_cast<size_t>(layer)] : nullptr;
+}
+
+const Animator::Layer* Animator::FindLayer(int layer) const {
+  return layer >= 0 && static_cast<size_t>(layer) < layers_.size() ? &layers_[static_cast<size_t>(layer)] : nullptr;
+}
+
+void Animator::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed, int layer) {
+  Layer* target = FindLayer(layer);
+  if (!clip || !target) return;
+  const int index = target->player.Add(std::move(name), std::move(clip));
+  target->player.state(index).speed = stateSpeed;
+  if (index == target->current) target->current = -1;
+}
+
+bool Animator::Play(std::string_view state, int layer) { return CrossFade(state, 0.0f, layer); }
+
+bool Animator::CrossFade(std::string_view state, float seconds, int layer) {
+  Layer* target = FindLayer(layer);
+  const int index = target ? target->player.Find(state) : -1;
   if (index < 0) return false;
-  Enter(index, 0.0f);
+  Enter(*target, index, seconds);
   return true;
 }
 
-bool Animator::CrossFade(std::string_view state, float seconds) {
-  const int index = player_.Find(state);
+bool Animator::CrossFadeNormalized(std::string_view state, float fractionOfLength, int layer) {
+  Layer* target = FindLayer(layer);
+  const int index = target ? target->player.Find(state) : -1;
   if (index < 0) return false;
-  Enter(index, seconds);
+  Enter(*target, index, fractionOfLength * target->player.state(index).length());
   return true;
 }
 
-void Animator::Enter(int state, float fadeSeconds) {
-  current_ = state;
+void Animator::Enter(Layer& layer, int state, float fadeSeconds) {
+  layer.current = state;
   if (fadeSeconds > 0.0f) {
-    player_.CrossFade(state, fadeSeconds, transform());
+    layer.player.CrossFade(state, fadeSeconds, transform());
   } else {
-    player_.Play(state, transform());
+    layer.player.Play(state, transform());
   }
 }
 
-const std::string& Animator::currentStateName() const {
+const std::string& Animator::currentStateName(int layer) const {
   static const std::string none;
-  return current_ >= 0 ? player_.state(current_).name : none;
+  const Layer* found = FindLayer(layer);
+  return found && found->current >= 0 ? found->player.state(found->current).name : none;
 }
 
-float Animator::normalizedTime() const { return current_ >= 0 ? player_.state(current_).normalizedTime() : 0.0f; }
+bool Animator::IsInState(std::string_view state, int layer) const {
+  const Layer* found = FindLayer(layer);
+  return found && found->current >= 0 && currentStateName(layer) == state;
+}
+
+float Animator::normalizedTime(int layer) const {
+  const Layer* found = FindLayer(layer);
+  return found && found->current >= 0 ? found->player.state(found->current).normalizedTime() : 0.0f;
+}
 
 bool Animator::GetBool(std::string_view name) const {
   for (const NamedBool& p : parameters_)
@@ -57,7 +92,7 @@ bool& Animator::Parameter(std::string_view name) {
   return parameters_.back().value;
 }
 
-bool Animator::Holds(const AnimatorTransition& transition) {
+bool Animator::Holds(const AnimatorTransition& transition, const Layer& layer) {
   switch (transition.condition) {
     case TransitionCondition::Trigger:
       if (!GetBool(transition.parameter)) return false;
@@ -68,33 +103,40 @@ bool Animator::Holds(const AnimatorTransition& transition) {
     case TransitionCondition::BoolFalse:
       return !GetBool(transition.parameter);
     case TransitionCondition::ClipEnd:
-      return normalizedTime() >= 1.0f;
+      return layer.current >= 0 && layer.player.state(layer.current).normalizedTime() >= 1.0f;
   }
   return false;
 }
 
-// One transition a frame at most, so that two transitions that point at each other
-// cannot flip the state back and forth within a frame.
-void Animator::TakeTransitions() {
-  if (current_ < 0) return;
-  const std::string& current = currentStateName();
+// One transition a frame at most on each layer, so that two transitions that point at
+// each other cannot flip the state back and forth within a frame.
+void Animator::TakeTransitions(int layerIndex) {
+  Layer& layer = layers_[static_cast<size_t>(layerIndex)];
+  if (layer.current < 0) return;
+  const std::string& current = currentStateName(layerIndex);
   for (const AnimatorTransition& transition : transitions_) {
+    if (transition.layer != layerIndex) continue;
     const bool leavesHere = transition.from.empty() ? transition.to != current : transition.from == current;
     if (!leavesHere) continue;
-    const int target = player_.Find(transition.to);
-    if (target < 0 || !Holds(transition)) continue;
-    Enter(target, transition.fadeSeconds);
+    const int target = layer.player.Find(transition.to);
+    if (target < 0 || !Holds(transition, layer)) continue;
+    Enter(layer, target, transition.fadeSeconds);
     return;
   }
 }
 
 void Animator::Start() {
-  if (current_ < 0 && player_.stateCount() > 0) Enter(0, 0.0f);
+  for (Layer& layer : layers_)
+    if (layer.current < 0 && layer.player.stateCount() > 0) Enter(layer, 0, 0.0f);
 }
 
+// Layers are sampled in order, so a later layer's pose is written over an earlier one's.
 void Animator::LateUpdate() {
-  TakeTransitions();
-  player_.Advance(transform(), gameObject()->world().time().deltaTime * speed);
+  const float step = gameObject()->world().time().deltaTime * speed;
+  for (size_t i = 0; i < layers_.size(); ++i) {
+    TakeTransitions(static_cast<int>(i));
+    layers_[i].player.Advance(transform(), step);
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 // A small state machine of clips for a car or an interface piece: named states, each
 // playing one clip, moved between by Play and CrossFade or by transitions that wait for
 // a trigger, a bool parameter or the end of the current clip.
+//
+// States live on layers. Layer 0 always exists; each further layer is a state machine of
+// its own, sampled after the ones before it, so its clips override theirs on whatever they
+// animate (a hand's fingers over its arm's swing). Parameters are shared by every layer.
 #pragma once
 
 #include <memory>
@@ -27,24 +31,37 @@ struct AnimatorTransition {
   TransitionCondition condition = TransitionCondition::Trigger;
   std::string parameter;     // the trigger or bool it waits for
   float fadeSeconds = 0.1f;  // cross-fade length; zero cuts
+  int layer = 0;             // the layer whose states it moves between
 };
 
 class Animator final : public Behaviour<Animator> {
  public:
   float speed = 1.0f;  // multiplies every state's play rate
 
-  // The first state added is where the animator starts.
-  void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1.0f);
+  Animator();
+
+  // A new layer on top of the others; returns its index.
+  int AddLayer(std::string name);
+  size_t layerCount() const { return layers_.size(); }
+  const std::string& layerName(int layer) const;
+
+  // The first state added to a layer is where that layer starts. Adding to a layer that
+  // does not exist does nothing.
+  void AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float stateSpeed = 1.0f,
+                int layer = 0);
   void AddTransition(AnimatorTransition transition) { transitions_.push_back(std::move(transition)); }
 
-  // Enters the state from its start; false (and nothing changes) for unknown states.
-  bool Play(std::string_view state);
-  bool CrossFade(std::string_view state, float seconds);
-  // The state last entered, or "" before any.
-  const std::string& currentStateName() const;
-  bool IsInState(std::string_view state) const { return current_ >= 0 && currentStateName() == state; }
-  // Clip lengths played in the current state since it was entered.
-  float normalizedTime() const;
+  // Enters the state from its start; false (and nothing changes) for unknown states and
+  // layers.
+  bool Play(std::string_view state, int layer = 0);
+  bool CrossFade(std::string_view state, float seconds, int layer = 0);
+  // As CrossFade, with the fade's length a fraction of the entered state's clip length.
+  bool CrossFadeNormalized(std::string_view state, float fractionOfLength, int layer = 0);
+  // The state the layer last entered, or "" before any.
+  const std::string& currentStateName(int layer = 0) const;
+  bool IsInState(std::string_view state, int layer = 0) const;
+  // Clip lengths played in the layer's current state since it was entered.
+  float normalizedTime(int layer = 0) const;
 
   void SetBool(std::string_view name, bool value) { Parameter(name) = value; }
   bool GetBool(std::string_view name) const;
@@ -59,15 +76,21 @@ class Animator final : public Behaviour<Animator> {
     std::string name;
     bool value = false;
   };
+  struct Layer {
+    std::string name;
+    ClipPlayer player;
+    int current = -1;  // the state last entered
+  };
   bool& Parameter(std::string_view name);
-  bool Holds(const AnimatorTransition& transition);
-  void TakeTransitions();
-  void Enter(int state, float fadeSeconds);
+  bool Holds(const AnimatorTransition& transition, const Layer& layer);
+  void TakeTransitions(int layer);
+  void Enter(Layer& layer, int state, float fadeSeconds);
+  Layer* FindLayer(int layer);
+  const Layer* FindLayer(int layer) const;
 
-  ClipPlayer player_;
+  std::vector<Layer> layers_;
   std::vector<AnimatorTransition> transitions_;
   std::vector<NamedBool> parameters_;
-  int current_ = -1;
 };
 
 }  // namespace engine

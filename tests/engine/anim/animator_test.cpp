@@ -83,5 +83,38 @@ TEST_F(AnimatorTest, TransitionsFollowBoolsTriggersAndTheEndOfAClip) {
   EXPECT_TRUE(animator->IsInState("CarIdle"));
 }
 
+// A hand whose finger layer plays over its arm layer: the finger pose wins where both
+// animate, the arm's pose stays where only it does, and each layer keeps its own state.
+TEST_F(AnimatorTest, LaterLayersOverrideEarlierOnesOnlyWhereTheyAnimate) {
+  auto sway = std::make_shared<AnimationClip>("Sway", 1.0f, WrapMode::Loop);
+  sway->SetCurve("Body", AnimatedProperty::PositionY, AnimationCurve::Constant(7));
+  sway->SetCurve("Body", AnimatedProperty::PositionX, AnimationCurve::Constant(5));
+  animator->AddState("Sway", sway);
+  const int fingers = animator->AddLayer("Fingers");
+  EXPECT_EQ(animator->layerCount(), 2u);
+  EXPECT_EQ(animator->layerName(fingers), "Fingers");
+  animator->AddState("Point", HeightClip("Point", 4, WrapMode::Loop, 2.0f), 1.0f, fingers);
+  animator->AddState("Fist", HeightClip("Fist", 6, WrapMode::Loop, 2.0f), 1.0f, fingers);
+  animator->AddState("Lost", HeightClip("Lost", 9, WrapMode::Loop), 1.0f, 7);
+
+  ASSERT_TRUE(animator->Play("Sway"));
+  RunFrames(2);
+  EXPECT_TRUE(animator->IsInState("Point", fingers)) << "each layer starts in its first state";
+  EXPECT_FLOAT_EQ(height(), 4.0f);
+  EXPECT_FLOAT_EQ(body->transform().localPosition().x, 5.0f);
+
+  EXPECT_FALSE(animator->Play("Point")) << "a state is found only on its own layer";
+  EXPECT_FALSE(animator->Play("Lost", 7));
+  EXPECT_TRUE(animator->IsInState("Sway"));
+
+  // A quarter of Fist's two seconds: half a second of fade.
+  ASSERT_TRUE(animator->CrossFadeNormalized("Fist", 0.25f, fingers));
+  RunFrames(15);
+  EXPECT_NEAR(height(), 5.0f, 0.05f);
+  RunFrames(16);
+  EXPECT_FLOAT_EQ(height(), 6.0f);
+  EXPECT_TRUE(animator->IsInState("Sway")) << "the other layer is left alone";
+}
+
 }  // namespace
 }  // namespace engine
