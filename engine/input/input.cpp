@@ -297,4 +297,8 @@ bool Input::GetKey(std::string_view name) const { return ButtonOrReleased(keys_,
 bool Input::GetKeyDown(std::string_view name) const { return ButtonOrReleased(keys_, KeyIndex(name)).pressedThisFrame; }
 bool Input::GetKeyUp(std::string_view name) const { return ButtonOrReleased(keys_, KeyIndex(name)).releasedThisFrame; }
 
+float Input::GetAxis(std::string_view name) const {
+  return name == "Mouse ScrollWheel" ? scrollDelta_.y * kScrollWheelAxisPerClick : 0.0f;
+}
+
 }  // namespace engine

@@ -64,6 +64,10 @@ class Input {
   bool GetKeyDown(std::string_view name) const;
   bool GetKeyUp(std::string_view name) const;
   glm::vec2 mouseScrollDelta() const { return scrollDelta_; }
+  // A named axis of this frame's input. "Mouse ScrollWheel" is the wheel's clicks upwards,
+  // a tenth per click (one step of a zoom by a tenth of the distance); names not known read 0.
+  float GetAxis(std::string_view name) const;
+  static constexpr float kScrollWheelAxisPerClick = 0.1f;
   bool hasFocus() const { return focused_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }

@@ -1,8 +1,10 @@
 #include "engine/input/input_script.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -56,8 +58,18 @@ std::optional<float> ParseNumber(std::string_view word) {
   return static_cast<float>(value);
 }
 
-// Reads one script, keeping track of the single finger so that a move without a press
-// is reported where it is written rather than discovered as odd behaviour in a run.
+// A finger number: one or two plain digits, so that `touch 1 down` reads as finger 1 while
+// `touch down` keeps meaning finger 0.
+std::optional<int> ParseFinger(std::string_view word) {
+  if (word.empty() || word.size() > 2) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+// Reads one script, keeping track of each finger so that a move without a press is
+// reported where it is written rather than discovered as odd behaviour in a run.
 class Parser {
  public:
   std::optional<ParseError> ReadLine(int lineNumber, std::string_view rawLine);
@@ -69,13 +81,14 @@ class Parser {
   std::optional<std::string> ReadKey(ScriptEvent& event, const std::vector<std::string_view>& words);
   std::optional<std::string> ReadPoint(ScriptEvent& event, const std::vector<std::string_view>& words,
                                        std::size_t first);
+  std::optional<std::string> ReadWheel(ScriptEvent& event, const std::vector<std::string_view>& words);
   std::optional<std::string> CheckFinger(const ScriptEvent& event);
 
   std::vector<ScriptEvent> events_;
   int lastFrame_ = 0;
   int currentLine_ = 0;
-  bool fingerDown_ = false;
-  int tapLiftFrame_ = -1;
+  std::array<bool, ScriptEvent::kFingerCount> fingerDown_{};
+  int tapLiftFrame_ = -1;  // the tap's finger is always finger 0
   int tapLine_ = 0;
 };
 
@@ -100,7 +113,7 @@ std::optional<ParseError> Parser::ReadLine(int lineNumber, std::string_view rawL
 }
 
 std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::string_view>& words) {
-  if (words.size() < 2) return "expected touch, key, tap or quit after the frame number";
+  if (words.size() < 2) return "expected touch, key, tap, wheel or quit after the frame number";
   ScriptEvent event;
   event.frame = frame;
   event.line = currentLine_;
@@ -108,7 +121,8 @@ std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::s
   std::size_t used = 2;
   if (words[1] == "touch") {
     problem = ReadTouch(event, words);
-    used = event.kind == ScriptEvent::Kind::TouchUp ? 3 : 5;
+    const std::size_t numbered = words.size() > 2 && ParseFinger(words[2]) ? 1 : 0;
+    used = (event.kind == ScriptEvent::Kind::TouchUp ? 3 : 5) + numbered;
   } else if (words[1] == "key") {
     problem = ReadKey(event, words);
     used = 4;
@@ -116,10 +130,13 @@ std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::s
     event.kind = ScriptEvent::Kind::Tap;
     problem = ReadPoint(event, words, 2);
     used = 4;
+  } else if (words[1] == "wheel") {
+    problem = ReadWheel(event, words);
+    used = 3;
   } else if (words[1] == "quit") {
     event.kind = ScriptEvent::Kind::Quit;
   } else {
-    return "expected touch, key, tap or quit";
+    return "expected touch, key, tap, wheel or quit";
   }
   if (problem) return problem;
   if (words.size() > used) return "unexpected '" + std::string(words[used]) + "' after the event";
@@ -130,14 +147,33 @@ std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::s
 }
 
 std::optional<std::string> Parser::ReadTouch(ScriptEvent& event, const std::vector<std::string_view>& words) {
-  const std::string_view action = words.size() > 2 ? words[2] : std::string_view();
+  std::size_t next = 2;
+  if (const std::optional<int> finger = words.size() > next ? ParseFinger(words[next]) : std::nullopt) {
+    if (*finger >= ScriptEvent::kFingerCount)
+      return "finger " + std::string(words[next]) + " is not one of 0 to " +
+             std::to_string(ScriptEvent::kFingerCount - 1);
+    event.finger = *finger;
+    ++next;
+  }
+  const std::string_view action = words.size() > next ? words[next] : std::string_view();
   if (action == "up") {
     event.kind = ScriptEvent::Kind::TouchUp;
     return std::nullopt;
   }
   if (action != "down" && action != "move") return "expected down, move or up";
   event.kind = action == "down" ? ScriptEvent::Kind::TouchDown : ScriptEvent::Kind::TouchMove;
-  return ReadPoint(event, words, 3);
+  return ReadPoint(event, words, next + 1);
+}
+
+std::optional<std::string> Parser::ReadWheel(ScriptEvent& event, const std::vector<std::string_view>& words) {
+  event.kind = ScriptEvent::Kind::Wheel;
+  constexpr std::string_view kClicksExpected = "expected DY, wheel clicks (positive scrolls up)";
+  if (words.size() < 3) return std::string(kClicksExpected);
+  const std::optional<float> clicks = ParseNumber(words[2]);
+  if (!clicks) return "'" + std::string(words[2]) + "' is not a number: " + std::string(kClicksExpected);
+  if (!std::isfinite(*clicks)) return "wheel clicks " + std::string(words[2]) + " are not a finite number";
+  event.wheel = *clicks;
+  return std::nullopt;
 }
 
 std::optional<std::string> Parser::ReadKey(ScriptEvent& event, const std::vector<std::string_view>& words) {
@@ -172,17 +208,21 @@ std::optional<std::string> Parser::CheckFinger(const ScriptEvent& event) {
   const bool touchesFinger = event.kind == Kind::TouchDown || event.kind == Kind::TouchMove ||
                              event.kind == Kind::TouchUp || event.kind == Kind::Tap;
   if (!touchesFinger) return std::nullopt;
-  if (tapLiftFrame_ >= 0) {
+  if (tapLiftFrame_ >= 0 && event.finger == 0) {
     if (event.frame < tapLiftFrame_)
       return "the finger is still down from the tap on line " + std::to_string(tapLine_) +
              " until the next frame";
-    fingerDown_ = false;
+    fingerDown_[0] = false;
     tapLiftFrame_ = -1;
   }
   const bool presses = event.kind == Kind::TouchDown || event.kind == Kind::Tap;
-  if (presses && fingerDown_) return "the finger is already down (lift it with touch up first)";
-  if (!presses && !fingerDown_) return "no finger is down (start with touch down)";
-  fingerDown_ = event.kind != Kind::TouchUp;
+  bool& down = fingerDown_[static_cast<std::size_t>(event.finger)];
+  const std::string finger = event.finger == 0 ? "the finger" : "finger " + std::to_string(event.finger);
+  if (presses && down) return finger + " is already down (lift it with touch up first)";
+  if (!presses && !down)
+    return event.finger == 0 ? std::string("no finger is down (start with touch down)")
+                             : finger + " is not down (start with touch " + std::to_string(event.finger) + " down)";
+  down = event.kind != Kind::TouchUp;
   if (event.kind == Kind::Tap) {
     tapLiftFrame_ = event.frame + 1;
     tapLine_ = event.line;

@@ -14,7 +14,7 @@ glm::vec2 ScriptedInputSource::ToPixels(glm::vec2 fraction) const {
 
 void ScriptedInputSource::LiftTapUpTo(Input& input, int frame) {
   if (tapLiftFrame_ < 0 || frame < tapLiftFrame_) return;
-  input.PushTouchUp(kFingerId, fingerPosition_);
+  input.PushTouchUp(kFingerId, fingerPositions_[kFingerId]);
   tapLiftFrame_ = -1;
 }
 
@@ -27,20 +27,22 @@ bool ScriptedInputSource::Feed(Input& input, int frame) {
     const ScriptEvent& event = events[next_];
     // The lift of a tap comes before anything written for the frame after it.
     LiftTapUpTo(input, event.frame);
+    glm::vec2& position = fingerPositions_[static_cast<std::size_t>(event.finger)];
     switch (event.kind) {
       case Kind::TouchDown:
       case Kind::Tap:
-        fingerPosition_ = ToPixels(event.point);
-        input.PushTouchDown(kFingerId, fingerPosition_);
+        position = ToPixels(event.point);
+        input.PushTouchDown(event.finger, position);
         if (event.kind == Kind::Tap) tapLiftFrame_ = event.frame + 1;
         break;
       case Kind::TouchMove:
-        fingerPosition_ = ToPixels(event.point);
-        input.PushTouchMove(kFingerId, fingerPosition_);
+        position = ToPixels(event.point);
+        input.PushTouchMove(event.finger, position);
         break;
-      case Kind::TouchUp: input.PushTouchUp(kFingerId, fingerPosition_); break;
+      case Kind::TouchUp: input.PushTouchUp(event.finger, position); break;
       case Kind::KeyDown: input.PushKey(event.key, true); break;
       case Kind::KeyUp: input.PushKey(event.key, false); break;
+      case Kind::Wheel: input.PushScroll({0.0f, event.wheel}); break;
       case Kind::Quit: quit = true; break;
     }
   }

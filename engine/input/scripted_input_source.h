@@ -2,6 +2,7 @@
 // the --input option of headless runs and the whole-game tests use it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include <glm/vec2.hpp>
@@ -13,7 +14,8 @@ namespace engine {
 
 class ScriptedInputSource {
  public:
-  static constexpr int kFingerId = 0;  // the script has one finger
+  // A script's finger n is the game's finger id n; taps and unnumbered lines are finger 0.
+  static constexpr int kFingerId = 0;
 
   // The screen size (pixels) turns the script's top-left fractions into bottom-left pixels.
   ScriptedInputSource(InputScript script, int screenWidth, int screenHeight);
@@ -33,7 +35,7 @@ class ScriptedInputSource {
   InputScript script_;
   glm::vec2 screenSize_;
   std::size_t next_ = 0;
-  glm::vec2 fingerPosition_{0.0f, 0.0f};  // pixels, where the finger was last put
+  std::array<glm::vec2, ScriptEvent::kFingerCount> fingerPositions_{};  // pixels, where each was last put
   int tapLiftFrame_ = -1;
 };
 

@@ -55,6 +55,50 @@ TEST(InputScript, ReadsEveryKindOfLine) {
   }
 }
 
+TEST(InputScript, ReadsASecondFingerAndTheWheel) {
+  const auto result = InputScript::Parse(
+      "0 touch down 0.4 0.5\n"
+      "1 touch 1 down 0.6 0.5\n"
+      "2 touch 1 move 0.8 0.5\n"
+      "2 touch 0 move 0.2 0.5\n"
+      "3 touch 1 up\n"
+      "3 tap 0.5 0.5 # no: finger 0 is still down\n");
+  const auto* error = std::get_if<ParseError>(&result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->line, 6);
+  EXPECT_NE(error->message.find("the finger is already down"), std::string::npos) << error->message;
+
+  const auto pinch = InputScript::Parse(
+      "0 touch down 0.4 0.5\n"
+      "1 touch 1 down 0.6 0.5\n"
+      "2 touch 1 move 0.8 0.25\n"
+      "3 touch 1 up\n"
+      "3 touch up\n"
+      "4 wheel -2.5\n"
+      "4 tap 0.5 0.5\n"
+      "4 touch 9 down 1 1\n");
+  const auto& events = Parsed(pinch).events();
+  const struct {
+    Kind kind;
+    int finger;
+    glm::vec2 point;
+    float wheel;
+  } expected[] = {
+      {Kind::TouchDown, 0, {0.4f, 0.5f}, 0}, {Kind::TouchDown, 1, {0.6f, 0.5f}, 0},
+      {Kind::TouchMove, 1, {0.8f, 0.25f}, 0}, {Kind::TouchUp, 1, {0, 0}, 0},
+      {Kind::TouchUp, 0, {0, 0}, 0},          {Kind::Wheel, 0, {0, 0}, -2.5f},
+      {Kind::Tap, 0, {0.5f, 0.5f}, 0},        {Kind::TouchDown, 9, {1, 1}, 0},
+  };
+  ASSERT_EQ(events.size(), std::size(expected));
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].kind, expected[i].kind);
+    EXPECT_EQ(events[i].finger, expected[i].finger);
+    EXPECT_EQ(events[i].point, expected[i].point);
+    EXPECT_EQ(events[i].wheel, expected[i].wheel);
+  }
+}
+
 TEST(InputScript, EmptyOrCommentOnlyScriptHasNoEvents) {
   EXPECT_TRUE(Parsed(InputScript::Parse("")).events().empty());
   EXPECT_TRUE(Parsed(InputScript::Parse("# nothing\n   \n")).events().empty());
@@ -91,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1.5 quit", 1, "expected a frame number"},
         BadScript{"99999999999 quit", 1, "expected a frame number"},
         BadScript{"2147483647 tap 0 0", 1, "expected a frame number"},
-        BadScript{"7", 1, "expected touch, key, tap or quit after the frame number"},
-        BadScript{"7 swipe", 1, "'7 swipe': expected touch, key, tap or quit"},
+        BadScript{"7", 1, "expected touch, key, tap, wheel or quit after the frame number"},
+        BadScript{"7 swipe", 1, "'7 swipe': expected touch, key, tap, wheel or quit"},
         BadScript{"7 touch", 1, "expected down, move or up"},
         BadScript{"7 tap 0.5", 1, "expected X and Y"},
         BadScript{"7 tap 0.5 abc", 1, "'abc' is not a number"},
@@ -110,7 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"5 touch up", 1, "no finger is down"},
         BadScript{"5 touch down 0 0\n6 tap 0 0", 2, "the finger is already down"},
         BadScript{"5 tap 0 0\n5 touch move 0 0", 2, "still down from the tap on line 1"},
-        BadScript{"5 tap 0 0\n6 touch up", 2, "no finger is down"}));
+        BadScript{"5 tap 0 0\n6 touch up", 2, "no finger is down"},
+        BadScript{"5 touch 10 down 0 0", 1, "finger 10 is not one of 0 to 9"},
+        BadScript{"5 touch 1", 1, "expected down, move or up"},
+        BadScript{"5 touch 1 down 0.5", 1, "expected X and Y"},
+        BadScript{"5 touch 1 up 0.5", 1, "unexpected '0.5'"},
+        BadScript{"5 touch down 0 0\n6 touch 1 move 0 0", 2, "finger 1 is not down (start with touch 1 down)"},
+        BadScript{"5 touch 1 down 0 0\n6 touch 1 down 0 0", 2, "finger 1 is already down"},
+        BadScript{"5 wheel", 1, "expected DY"},
+        BadScript{"5 wheel up", 1, "'up' is not a number"},
+        BadScript{"5 wheel inf", 1, "wheel clicks inf are not a finite number"},
+        BadScript{"5 wheel 1 2", 1, "unexpected '2'"}));
 
 TEST(InputScript, TapLiftsBeforeTheNextFrameIsRead) {
   EXPECT_EQ(Parsed(InputScript::Parse("5 tap 0 0\n6 tap 1 1\n7 touch down 0 0")).events().size(), 3u);

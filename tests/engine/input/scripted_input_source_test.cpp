@@ -115,5 +115,48 @@ TEST(ScriptedInputSource, SkippedFramesAreCaughtUpInOrder) {
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST(ScriptedInputSource, TwoFingersPinchAndTheWheelTurns) {
+  auto source = SourceFor(
+      "0 touch down 0.25 0.5\n"
+      "1 touch 1 down 0.75 0.5\n"
+      "2 touch 1 move 1 0.5\n"
+      "3 touch 1 up\n"
+      "4 wheel 2\n"
+      "4 wheel 1\n"
+      "5 wheel -1\n");
+  Input input;
+  const struct {
+    int count;
+    glm::vec2 second;      // finger 1, while down
+    TouchPhase phase;
+    float axis;
+  } expected[] = {
+      {1, {0, 0}, TouchPhase::Began, 0.0f},
+      {2, {540, 640}, TouchPhase::Began, 0.0f},
+      {2, {720, 640}, TouchPhase::Moved, 0.0f},
+      {2, {720, 640}, TouchPhase::Ended, 0.0f},
+      {1, {0, 0}, TouchPhase::Began, 0.3f},
+      {1, {0, 0}, TouchPhase::Began, -0.1f},
+      {1, {0, 0}, TouchPhase::Began, 0.0f},
+  };
+  for (int frame = 0; frame < static_cast<int>(std::size(expected)); ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    (void)source.Feed(input, frame);
+    input.BeginFrame(1.0f / 60.0f);
+    const auto& want = expected[frame];
+    ASSERT_EQ(input.touchCount(), want.count);
+    // The first finger stays the pointer the mouse follows while the second comes and goes.
+    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
+    EXPECT_EQ(input.mousePosition(), glm::vec2(180, 640));
+    if (want.count == 2) {
+      EXPECT_EQ(input.GetTouch(1).fingerId, 1);
+      EXPECT_EQ(input.GetTouch(1).position, want.second);
+      EXPECT_EQ(input.GetTouch(1).phase, want.phase);
+    }
+    EXPECT_FLOAT_EQ(input.GetAxis("Mouse ScrollWheel"), want.axis);
+    EXPECT_EQ(input.GetAxis("Mouse X"), 0.0f);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -98,5 +98,35 @@ TEST_F(WindowEvents, MousePressDragReleaseIsOneFingerFromTheBottomLeft) {
   EXPECT_EQ(input.touchCount(), 0);
 }
 
+TEST_F(WindowEvents, TwoFingersPinchAndTheWheelReachTheGame) {
+  const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+  };
+  Send(finger(SDL_FINGERDOWN, 7001, 0.2f, 0.5f));
+  Send(finger(SDL_FINGERDOWN, 7002, 0.8f, 0.5f));
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -1;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  Send(wheel);
+  input.BeginFrame(1.0f / 60.0f);
+  ASSERT_EQ(input.touchCount(), 2);
+  EXPECT_EQ(input.GetTouch(0).position, glm::vec2(20.0f, 100.0f));
+  EXPECT_EQ(input.GetTouch(1).position, glm::vec2(80.0f, 100.0f));
+  EXPECT_NE(input.GetTouch(0).fingerId, input.GetTouch(1).fingerId);
+  EXPECT_FLOAT_EQ(input.GetAxis("Mouse ScrollWheel"), 0.1f) << "a natural-scrolling wheel counts the way the fingers turned it";
+
+  Send(finger(SDL_FINGERMOTION, 7002, 0.9f, 0.5f));
+  input.BeginFrame(1.0f / 60.0f);
+  EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Moved);
+  EXPECT_EQ(input.GetTouch(1).position, glm::vec2(90.0f, 100.0f));
+  EXPECT_EQ(input.GetAxis("Mouse ScrollWheel"), 0.0f);
+}
+
 }  // namespace
 }  // namespace engine
