@@ -58,7 +58,8 @@ function(racer_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_precompile_headers(${name} REUSE_FROM racer_test_headers)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # Named parameters keep their names; the parameter itself is not printed into the name.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
 # racer_bench(NAME SOURCES ... DEPS ...): a Google Benchmark suite; never part of ctest. Each
