@@ -14,10 +14,11 @@ import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 
 import { decodePng } from "./png.mjs";
-import { serve } from "./static_server.mjs";
+import { serve } from "../../scripts/web_server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildFolder = path.resolve(process.argv[2] || path.join(here, "../../build/web"));
+const siteFolder = path.join(buildFolder, "site");
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const kRaceScenes = ["GuideLevel", "Level1", "Level2", "Level3"];
 
@@ -72,7 +73,7 @@ async function drag(page, cdp, from, to, steps = 12) {
 }
 
 function gzipSize(file) {
-  return gzipSync(fs.readFileSync(path.join(buildFolder, file)), { level: 9 }).length;
+  return gzipSync(fs.readFileSync(path.join(siteFolder, file)), { level: 9 }).length;
 }
 
 describe("the browser build on a phone", () => {
@@ -80,8 +81,8 @@ describe("the browser build on a phone", () => {
   const figures = {};
 
   before(async () => {
-    assert.ok(fs.existsSync(path.join(buildFolder, "racer.wasm")), `no browser build in ${buildFolder}: run scripts/build-web`);
-    server = await serve(buildFolder);
+    assert.ok(fs.existsSync(path.join(siteFolder, "racer.wasm")), `no browser build in ${siteFolder}: run scripts/build-web`);
+    server = await serve(siteFolder);
     browser = await chromium.launch({
       executablePath: findChromium(),
       // Software WebGL2, and none of the browser's own network traffic on a closed machine.
@@ -243,6 +244,20 @@ describe("the browser build on a phone", () => {
     assert.match(await plain.locator("#status-text").textContent(), /WebGL2/);
     assert.equal(await plain.locator("#status").isVisible(), true);
     await plain.close();
+  });
+
+  test("the server sends only the game's files, compressed, and revalidates them cheaply", async () => {
+    const first = await fetch(server.url, { headers: { "accept-encoding": "gzip" } });
+    assert.equal(first.status, 200);
+    assert.equal(first.headers.get("content-encoding"), "gzip");
+    assert.equal(first.headers.get("cache-control"), "no-cache");
+    const again = await fetch(server.url, { headers: { "if-none-match": first.headers.get("etag"), "accept-encoding": "gzip" } });
+    assert.equal(again.status, 304);
+    const wasm = await fetch(server.url + "racer.wasm", { method: "HEAD", headers: { "accept-encoding": "gzip" } });
+    assert.equal(wasm.headers.get("content-encoding"), "gzip");
+    assert.ok(Number(wasm.headers.get("content-length")) < fs.statSync(path.join(siteFolder, "racer.wasm")).size);
+    for (const name of ["../CMakeCache.txt", "%2e%2e/build.ninja", "compile_commands.json", "data/", "racer.wasm.gz", ".x", "nope.html"])
+      assert.equal((await fetch(server.url + name)).status, 404, name);
   });
 
   test("no page logged an error", () => {
