@@ -11,6 +11,7 @@
 namespace racer {
 
 std::string EventOutput::Open(const std::string& path) {
+  path_ = path;
   if (path == "-") {
     file_ = stdout;
   } else {
@@ -18,11 +19,7 @@ std::string EventOutput::Open(const std::string& path) {
     if (!file_) return "racer: --events '" + path + "': " + std::strerror(errno);
     owned_ = true;
   }
-  std::FILE* out = file_;
-  engine::EventLog::SetSink([out](const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fputc('\n', out);
-  });
+  engine::EventLog::SetSink([this](const std::string& line) { Write(line); });
   logSink_ = engine::Debug::AddSink([](engine::LogLevel level, std::string_view text) {
     engine::EventLog::Emit("log", {{"level", std::string_view(engine::LogLevelName(level))}, {"text", text}});
   });
@@ -31,12 +28,34 @@ std::string EventOutput::Open(const std::string& path) {
   return {};
 }
 
+void EventOutput::Write(const std::string& line) {
+  if (writeError_ != 0) return;
+  errno = 0;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fputc('\n', file_) == EOF)
+    writeError_ = errno != 0 ? errno : EIO;
+}
+
 void EventOutput::Quit() { engine::EventLog::Emit("quit"); }
+
+void EventOutput::Detach() {
+  engine::Debug::RemoveSink(logSink_);
+  engine::EventLog::ClearSink();
+}
+
+std::string EventOutput::Close() {
+  if (!file_) return {};
+  Detach();
+  errno = 0;
+  if (std::fflush(file_) != 0 && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
+  if (owned_ && std::fclose(file_) != 0 && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
+  file_ = nullptr;
+  if (writeError_ == 0) return {};
+  return "racer: --events '" + path_ + "': the event log could not be written: " + std::strerror(writeError_);
+}
 
 EventOutput::~EventOutput() {
   if (!file_) return;
-  engine::Debug::RemoveSink(logSink_);
-  engine::EventLog::ClearSink();
+  Detach();
   std::fflush(file_);
   if (owned_) std::fclose(file_);
 }

@@ -10,6 +10,7 @@
 #include "app/autoplay/driver.h"
 #include "app/racer/event_output.h"
 #include "app/racer/options.h"
+#include "app/racer/output_paths.h"
 #include "app/racer/presentation.h"
 #include "app/racer/save_location.h"
 #include "engine/core/event_log.h"
@@ -42,14 +43,6 @@ std::optional<int> ResolveScene(const engine::World& world, const std::string& w
   return std::nullopt;
 }
 
-std::string CheckWritableParent(const std::string& option, const std::string& path) {
-  const std::filesystem::path parent = std::filesystem::absolute(path).parent_path();
-  std::error_code error;
-  if (!std::filesystem::is_directory(parent, error))
-    return "racer: " + option + " '" + path + "': folder " + parent.string() + " does not exist";
-  return {};
-}
-
 // Everything from outside is checked before anything is written; returns the message to
 // stop with, or empty.
 std::string Check(const Options& options, const engine::World& world, Checked& checked) {
@@ -66,10 +59,17 @@ std::string Check(const Options& options, const engine::World& world, Checked& c
   }
   checked.dataFolder = DataFolder(options.dataDir);
   if (std::string problem = CheckDataFolder(checked.dataFolder); !problem.empty()) return problem;
-  for (const auto& [option, path] : {std::pair{"--screenshot", options.screenshotPath}, {"--events", options.eventsPath}})
-    if (path && *path != "-")
-      if (std::string problem = CheckWritableParent(option, *path); !problem.empty()) return problem;
-  return {};
+  return CheckOutputPlaces({options.eventsPath, options.screenshotPath, options.inputPath, checked.dataFolder});
+}
+
+// A path the file system cannot even look at (too long, a loop of links) is still a bad
+// command line, said as one.
+std::string CheckOrExplain(const Options& options, const engine::World& world, Checked& checked) {
+  try {
+    return Check(options, world, checked);
+  } catch (const std::filesystem::filesystem_error& error) {
+    return std::string("racer: ") + error.what();
+  }
 }
 
 uint64_t ClockSeed() {
@@ -123,20 +123,20 @@ int Run(const std::vector<std::string>& arguments) {
   scenes::RegisterAll(world);
 
   Checked checked;
-  if (std::string problem = Check(options, world, checked); !problem.empty()) {
+  if (std::string problem = CheckOrExplain(options, world, checked); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
-    return 2;
+    return kBadInput;
   }
   // A missing display is a problem with how the program was started, like a bad option.
   if (std::string problem = AttachScreen(world, options); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
-    return 2;
+    return kBadInput;
   }
   EventOutput events;
   if (options.eventsPath)
     if (std::string error = events.Open(*options.eventsPath); !error.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
-      return 2;
+      return kBadInput;
     }
 
   InstallSaves(checked.dataFolder);
@@ -157,7 +157,11 @@ int Run(const std::vector<std::string>& arguments) {
   const bool shot = !options.screenshotPath || WriteScreenshot(world, *options.screenshotPath);
   events.Quit();
   engine::Prefs::Install(nullptr);  // closes prefs.db before the log is flushed
-  return shot ? 0 : 1;
+  if (std::string error = events.Close(); !error.empty()) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return kOutputFailed;
+  }
+  return shot ? 0 : kOutputFailed;
 }
 
 }  // namespace racer

@@ -7,7 +7,12 @@
 
 namespace racer {
 
-// Returns the process exit status: 0 after a normal run, 2 for a bad command line or input.
+// The process exit statuses besides 0 for a normal run.
+inline constexpr int kOutputFailed = 1;   // the event log or the screenshot could not be written
+inline constexpr int kBadInput = 2;       // a bad command line, an unreadable or malformed input
+inline constexpr int kInternalError = 70; // a fault of the program itself
+
+// Returns the process exit status.
 int Run(const std::vector<std::string>& arguments);
 
 }  // namespace racer

@@ -5,33 +5,61 @@
 namespace racer {
 namespace {
 
-// "WxH" with both sides between 16 and 8192 pixels.
+// Beyond any run anyone waits for (about six months of frames), and far from overflow.
+constexpr uint64_t kMostFrames = 1000000000;
+constexpr int kSmallestSide = 16;
+constexpr int kLargestSide = 8192;
+
+// A whole number in plain decimal digits, with no sign, spaces, leading zeros or other base,
+// from `low` to `high`: what a person means by a number on a command line, nothing the C
+// library would also take (octal, hex, wrapped negatives).
+std::optional<uint64_t> ParseWhole(const std::string& text, uint64_t low, uint64_t high) {
+  if (text.empty() || text.size() > 20 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+  uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const uint64_t digit = static_cast<uint64_t>(c - '0');
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::string WholeNumberExpected(const std::string& option, const std::string& text, uint64_t low, uint64_t high) {
+  return "racer: " + option + " '" + text + "': takes a whole number from " + std::to_string(low) + " to " +
+         std::to_string(high) + ", in plain decimal digits";
+}
+
+// "WxH", each side a whole number of pixels from 16 to 8192.
 bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  try {
-    size_t usedW = 0, usedH = 0;
-    const std::string w = text.substr(0, x), h = text.substr(x + 1);
-    width = std::stoi(w, &usedW);
-    height = std::stoi(h, &usedH);
-    if (usedW != w.size() || usedH != h.size()) return false;
-  } catch (const std::exception&) {
-    return false;
-  }
-  return width >= 16 && width <= 8192 && height >= 16 && height <= 8192;
+  const auto w = ParseWhole(text.substr(0, x), kSmallestSide, kLargestSide);
+  const auto h = ParseWhole(text.substr(x + 1), kSmallestSide, kLargestSide);
+  if (!w || !h) return false;
+  width = static_cast<int>(*w);
+  height = static_cast<int>(*h);
+  return true;
 }
+
+// Options whose value is a name: an empty one is a mistake of quoting, not a name.
+struct NamedValue {
+  const char* option;
+  CLI::Option* given;
+  const std::string* value;
+  const char* expected;
+};
 
 }  // namespace
 
 std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   CLI::App app{"racer: a casual 3D racing game for touch screens", "racer"};
-  std::string scene, dataDir, input, events, screenshot, size;
-  int64_t frames = 0;
-  uint64_t seed = 0;
+  std::string scene, dataDir, input, events, screenshot, size, frames, seed;
   app.add_flag("--headless", options.headless, "no window, no audio device; fixed 1/60 s frames, as fast as possible");
   auto* sceneOption = app.add_option("--scene", scene, "start in this scene (name or build index) instead of the boot scene");
-  auto* framesOption = app.add_option("--frames", frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+  auto* framesOption = app.add_option("--frames", frames, "stop after N frames (0 to 1000000000)");
   auto* seedOption = app.add_option("--seed", seed, "seed of the shared random generator (default: from the clock)");
   auto* dataOption = app.add_option("--data-dir", dataDir, "where saves live (default: the user's data folder)");
   auto* inputOption = app.add_option("--input", input, "scripted input, one event a line");
@@ -52,16 +80,35 @@ std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& ar
   } catch (const CLI::ParseError& error) {
     return UsageStop{2, std::string("racer: ") + error.what() + "\nTry 'racer --help'."};
   }
+  const NamedValue named[] = {
+      {"--scene", sceneOption, &scene, "a scene name or build index"},
+      {"--data-dir", dataOption, &dataDir, "a folder"},
+      {"--input", inputOption, &input, "a file"},
+      {"--events", eventsOption, &events, "a file, or - for standard output"},
+      {"--screenshot", shotOption, &screenshot, "a file"},
+  };
+  for (const NamedValue& value : named)
+    if (*value.given && value.value->empty())
+      return UsageStop{2, std::string("racer: ") + value.option + " is empty: it takes " + value.expected};
+  if (*framesOption) {
+    const auto parsed = ParseWhole(frames, 0, kMostFrames);
+    if (!parsed) return UsageStop{2, WholeNumberExpected("--frames", frames, 0, kMostFrames)};
+    options.frames = static_cast<int64_t>(*parsed);
+  }
+  if (*seedOption) {
+    options.seed = ParseWhole(seed, 0, UINT64_MAX);
+    if (!options.seed) return UsageStop{2, WholeNumberExpected("--seed", seed, 0, UINT64_MAX)};
+  }
   if (*sceneOption) options.scene = scene;
-  if (*framesOption) options.frames = frames;
-  if (*seedOption) options.seed = seed;
   if (*dataOption) options.dataDir = dataDir;
   if (*inputOption) options.inputPath = input;
   if (*eventsOption) options.eventsPath = events;
   if (*shotOption) options.screenshotPath = screenshot;
   if (*sizeOption) {
     if (!ParseSize(size, options.width, options.height))
-      return UsageStop{2, "racer: --size '" + size + "': expected WxH, each between 16 and 8192 (for example 720x1280)"};
+      return UsageStop{2, "racer: --size '" + size + "': takes WxH, each a whole number of pixels from " +
+                              std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) +
+                              " (for example 720x1280)"};
     options.sizeGiven = true;
   }
   return options;

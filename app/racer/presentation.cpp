@@ -11,6 +11,7 @@
 #include "engine/render/gl_context.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
+#include "engine/render/screenshot.h"
 #include "scenes/scene_catalog.h"
 
 namespace racer {
@@ -106,8 +107,8 @@ bool WriteScreenshot(engine::World& world, const std::string& path) {
     std::fprintf(stderr, "racer: --screenshot '%s': nothing was drawn\n", path.c_str());
     return false;
   }
-  if (!engine::WritePng(path, image.width, image.height, image.rgba)) {
-    std::fprintf(stderr, "racer: --screenshot '%s': cannot write the picture\n", path.c_str());
+  if (const std::string problem = engine::SavePng(path, image.width, image.height, image.rgba); !problem.empty()) {
+    std::fprintf(stderr, "racer: --screenshot '%s': %s\n", path.c_str(), problem.c_str());
     return false;
   }
   return true;

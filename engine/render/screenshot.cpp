@@ -1,6 +1,9 @@
 #include "engine/render/screenshot.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <GLES3/gl3.h>
 
@@ -33,17 +36,44 @@ std::uint32_t PixelAt(const Image& image, int x, int y) {
          (std::uint32_t{pixel[2]} << 8) | std::uint32_t{pixel[3]};
 }
 
-bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba) {
+namespace {
+
+// Where the encoder's bytes go: the file, remembering the first write that failed so that a
+// full disk or a device that takes nothing is reported rather than left as a cut picture.
+struct PngFile {
+  std::FILE* file = nullptr;
+  int error = 0;
+};
+
+void WriteChunk(void* context, void* data, int size) {
+  auto& out = *static_cast<PngFile*>(context);
+  if (out.error != 0 || size <= 0) return;
+  errno = 0;
+  if (std::fwrite(data, 1, static_cast<std::size_t>(size), out.file) != static_cast<std::size_t>(size))
+    out.error = errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+std::string SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba) {
   if (width <= 0 || height <= 0 ||
-      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
-    Debug::LogError("Screenshot '" + path + "': pixel data does not match the size");
-    return false;
-  }
-  if (stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {
-    Debug::LogError("Screenshot '" + path + "': cannot write the file");
-    return false;
-  }
-  return true;
+      rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u)
+    return "pixel data does not match the size";
+  PngFile out{std::fopen(path.c_str(), "wb"), 0};
+  if (!out.file) return std::string("cannot write the file: ") + std::strerror(errno);
+  const bool encoded = stbi_write_png_to_func(WriteChunk, &out, width, height, 4, rgba.data(), width * 4) != 0;
+  errno = 0;
+  if (std::fflush(out.file) != 0 && out.error == 0) out.error = errno != 0 ? errno : EIO;
+  if (std::fclose(out.file) != 0 && out.error == 0) out.error = errno != 0 ? errno : EIO;
+  if (!encoded) return "the picture could not be encoded";
+  if (out.error != 0) return std::string("cannot write the file: ") + std::strerror(out.error);
+  return {};
+}
+
+bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba) {
+  const std::string problem = SavePng(path, width, height, rgba);
+  if (!problem.empty()) Debug::LogError("Screenshot '" + path + "': " + problem);
+  return problem.empty();
 }
 
 }  // namespace engine

@@ -21,7 +21,11 @@ Image ReadPixels(int width, int height);
 // The pixel at (x, y) from the top-left corner, as four bytes.
 std::uint32_t PixelAt(const Image& image, int x, int y);
 
-// Writes an 8-bit RGBA PNG; false (and a log line naming the path) when it cannot.
+// Writes an 8-bit RGBA PNG; returns why it could not (a bad size, a folder that takes no
+// file, a full disk), or empty once every byte is written and the file closed.
+std::string SavePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba);
+
+// Writes an 8-bit RGBA PNG; false (and a log line naming the path and the reason) when it cannot.
 bool WritePng(const std::string& path, int width, int height, std::span<const std::uint8_t> rgba);
 
 }  // namespace engine
