@@ -1,7 +1,8 @@
 // The garage, where the player browses, buys and chooses cars before a race: the car on show
-// turns on a lit showroom turntable, the arrows step through the six cards, a locked card
-// shows its price and the buy button, and the play button opens the next race. The money
-// sits in the top bar; the settings panel switches sound, vibration and the frame counter.
+// turns on a lit showroom turntable, the arrows and a sideways swipe step through the six
+// cards, a locked card shows its price and the buy button, and the play button races the car
+// on show. The money sits in the top bar; the settings panel switches sound and vibration.
+// F3 shows a frame counter for developers.
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -25,6 +26,7 @@
 #include "game/feedback/sound_toggle.h"
 #include "game/feedback/ui_follow.h"
 #include "game/progression/car_info.h"
+#include "game/progression/card_swipe.h"
 #include "game/progression/data.h"
 #include "game/progression/money_text.h"
 #include "game/progression/ui_event.h"
@@ -33,6 +35,7 @@
 #include "scenes/content/sounds.h"
 #include "scenes/player_data.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/screen_cover.h"
 
 namespace scenes {
 namespace {
@@ -156,8 +159,9 @@ engine::GameObject* BuildCard(int index, engine::GameObject* turntable) {
   return card;
 }
 
-// The three buttons the garage switches per card: buy and its hint for a locked car, choose
-// for an unlocked one. The scene starts on Car1, which every player owns.
+// The three things the garage switches per card: buy and its hint for a locked car, the mark
+// of a car the player owns for an unlocked one (the play button races whichever car is on
+// show). The scene starts on Car1, which every player owns.
 void BuildCardButtons(UIEvent* garage, engine::GameObject* canvas) {
   engine::GameObject* panel = Element("ButtonPanel", canvas, {0.5f, 0.0f}, {0, 330}, {720, 120});
   garage->buttonPanel = &panel->transform();
@@ -165,8 +169,7 @@ void BuildCardButtons(UIEvent* garage, engine::GameObject* canvas) {
   Button("BuyButton", unlock, kCentre, {0, 0}, {320, 96}, "Buy", {0.85f, 0.45f, 0.1f, 1.0f},
          garage, [garage] { garage->UnLock(); });
   engine::GameObject* play = Element("Play", panel, kCentre, {0, 0}, {720, 120});
-  Button("ChooseButton", play, kCentre, {0, 0}, {320, 96}, "Choose", {0.2f, 0.55f, 0.9f, 1.0f},
-         garage, [garage] { garage->ChooseCar(); });
+  Label(Element("Owned", play, kCentre, {0, 0}, {320, 96}), "Yours", 40.0f, kGold);
   engine::GameObject* tryIt = Element("Play_UnLock", panel, {0.5f, 0.0f}, {0, -20}, {720, 50});
   Label(tryIt, "Not yours yet: race it once to try it", 28.0f, glm::vec4(0.85f));
   unlock->SetActive(false);
@@ -199,24 +202,29 @@ void SettingRow(engine::GameObject* panel, const char* name, const char* title, 
   press->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
 }
 
+// A frames-per-second readout in the bottom corner, hidden until F3 shows it.
+void BuildFrameCounter(engine::GameObject* canvas) {
+  engine::GameObject* readout = Element("FpsText", canvas, {0.0f, 0.0f}, {70, 40}, {120, 50});
+  canvas->AddComponent<Fps>()->fpsTarget = Label(readout, "0", 30.0f, {0.6f, 1, 0.6f, 1});
+  readout->SetActive(false);
+}
+
 void BuildSettings(engine::GameObject* canvas) {
+  // The button comes before the panel, which then lies over it as over everything else.
+  Button("SettingsButton", canvas, {1.0f, 1.0f}, {-80, -200}, {120, 60}, "Settings", {0.2f, 0.25f, 0.4f, 1.0f},
+         canvas->GetComponent<engine::Canvas>(), [canvas] {
+           if (engine::Transform* panel = canvas->transform().Find("Settings")) panel->gameObject()->SetActive(true);
+         });
   engine::GameObject* panel = Element("Settings", canvas, kCentre, {0, 0}, {560, 560});
   panel->AddComponent<engine::UiImage>()->color = kPanel;
+  CoverScreenBehind(panel);
   Label(Element("Heading", panel, {0.5f, 1.0f}, {0, -60}, {400, 70}), "Settings", 44.0f);
   SettingRow<SoundToggle>(panel, "SoundButton", "Sound", 100);
   SettingRow<DouDongSwitch>(panel, "VibrationButton", "Vibration", -10);
 
-  engine::GameObject* readout = Element("FpsText", canvas, {0.0f, 0.0f}, {70, 40}, {120, 50});
-  auto* counter = canvas->AddComponent<Fps>();
-  counter->fpsTarget = Label(readout, "0", 30.0f, {0.6f, 1, 0.6f, 1});
-  readout->SetActive(false);
-  Button("FpsButton", panel, kCentre, {0, -120}, {480, 80}, "Frame counter", {0.15f, 0.18f, 0.3f, 1.0f}, counter,
-         [readout] { readout->SetActive(!readout->activeSelf()); });
   Button("CloseButton", panel, {0.5f, 0.0f}, {0, 70}, {240, 80}, "Close", {0.3f, 0.3f, 0.4f, 1.0f}, panel->GetComponent<engine::UiImage>(),
          [panel] { panel->SetActive(false); });
   panel->SetActive(false);
-  Button("SettingsButton", canvas, {1.0f, 1.0f}, {-80, -200}, {120, 60}, "Settings", {0.2f, 0.25f, 0.4f, 1.0f}, panel->GetComponent<engine::UiImage>(),
-         [panel] { panel->SetActive(true); });
 }
 
 }  // namespace
@@ -232,20 +240,22 @@ void BuildGarage() {
 
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
   OwnCanvas(canvas, 2);
-  // Tapping the car on show races it too, as the big button does.
-  engine::GameObject* showroom = Element("ShowroomTap", canvas, kCentre, {0, 60}, {460, 420});
+  // A swipe across the car on show turns to the next or the previous card; a tap does nothing.
+  engine::GameObject* showroom = Element("ShowroomSwipe", canvas, kCentre, {0, 60}, {460, 420});
   showroom->AddComponent<engine::UiImage>()->color = glm::vec4(0.0f);
-  showroom->AddComponent<engine::UiButton>()->onClick.AddListener(garage, [garage] { garage->PlayGame(); });
+  showroom->AddComponent<CardSwipe>()->garage = garage;
   BuildTopBar(garage, canvas);
   garage->num = Label(Element("Counter", canvas, {0.5f, 0.0f}, {0, 450}, {300, 60}), "（1 / 6）", 36.0f);
+  // The garage's LeftSwitch is the step forwards: ">" runs it, "<" steps back.
   Button("LeftButton", canvas, {0.0f, 0.5f}, {70, 120}, {100, 140}, "<", {0.2f, 0.25f, 0.4f, 0.9f},
-         garage, [garage] { garage->LeftSwitch(); });
-  Button("RightButton", canvas, {1.0f, 0.5f}, {-70, 120}, {100, 140}, ">", {0.2f, 0.25f, 0.4f, 0.9f},
          garage, [garage] { garage->RightSwitch(); });
+  Button("RightButton", canvas, {1.0f, 0.5f}, {-70, 120}, {100, 140}, ">", {0.2f, 0.25f, 0.4f, 0.9f},
+         garage, [garage] { garage->LeftSwitch(); });
   BuildCardButtons(garage, canvas);
   Button("PlayButton", canvas, {0.5f, 0.0f}, {0, 160}, {480, 140}, "RACE!", {0.15f, 0.7f, 0.3f, 1.0f},
          garage, [garage] { garage->PlayGame(); });
   BuildSettings(canvas);
+  BuildFrameCounter(canvas);
 }
 
 }  // namespace scenes

@@ -34,14 +34,13 @@ std::optional<GarageView> SeeGarage(engine::World& world) {
   GarageView view;
   view.shown = garage->shownIndex();
   view.money = data ? data->GetMoney() : 0.0f;
-  const engine::GameObject* chosen = data ? data->GetPlayerCar() : nullptr;
   for (const auto& card : garage->carCard) {
     const CarInfo* info = card ? card->gameObject()->GetComponent<CarInfo>() : nullptr;
     if (!info) {
       view.cards.push_back({});
       continue;
     }
-    view.cards.push_back({info->costValue, info->UnLock, chosen && info->carTemplate.get() == chosen});
+    view.cards.push_back({info->costValue, info->UnLock});
   }
   return view;
 }
@@ -52,11 +51,10 @@ std::string_view GarageButton(const GarageView& view) {
   const int wanted = WantedCard(view);
   if (wanted != view.shown) {
     const int forwards = (wanted - view.shown + count) % count;
-    return forwards <= count - forwards ? "LeftButton" : "RightButton";
+    return forwards <= count - forwards ? "RightButton" : "LeftButton";
   }
   const GarageCard& card = view.cards[static_cast<size_t>(wanted)];
   if (!card.owned && card.price <= view.money) return "BuyButton";
-  if (card.owned && !card.chosen) return "ChooseButton";
   return "PlayButton";
 }
 

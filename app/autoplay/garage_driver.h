@@ -1,6 +1,6 @@
 // How the autoplay driver shops in the garage, as a player saving up for cars: when the money
-// buys the next locked car it steps to that card, buys it, chooses it and races it; otherwise
-// it races the best car it owns.
+// buys the next locked car it steps to that card, buys it and races it; otherwise it races
+// the best car it owns.
 #pragma once
 
 #include <optional>
@@ -13,8 +13,7 @@ namespace autoplay {
 
 struct GarageCard {
   float price = 0.0f;
-  bool owned = false;   // unlocked: bought or given
-  bool chosen = false;  // the car the next race is built with
+  bool owned = false;  // unlocked: bought or given
 };
 
 // The garage as the driver reads it off the screen.
@@ -27,8 +26,8 @@ struct GarageView {
 // The garage as it is now; empty when the garage is not open.
 std::optional<GarageView> SeeGarage(engine::World& world);
 
-// The name of the button to press next: "LeftButton" (the next card) or "RightButton" (the
-// previous one) on the way to the card wanted, then "BuyButton", "ChooseButton", "PlayButton".
+// The name of the button to press next: "RightButton" (the next card) or "LeftButton" (the
+// previous one) on the way to the card wanted, then "BuyButton", "PlayButton".
 std::string_view GarageButton(const GarageView& view);
 
 }  // namespace autoplay

@@ -369,6 +369,7 @@ void World::ProcessSceneLoad() {
   ProcessDestroys();
   CompactObjects();
   NewSceneFor(*entry);
+  for (auto& system : systems_) system.system->OnSceneLoading();
   EventLog::Emit("scene", {{"index", int64_t{entry->buildIndex}}, {"name", std::string_view(entry->name)}});
   {
     DeferScope scope(*this);

@@ -33,6 +33,10 @@ class WorldSystem {
   virtual void EndFrame() {}
   // Called before a game object is freed, so that systems drop what they hold for it.
   virtual void OnGameObjectDestroyed(GameObject& /*object*/) {}
+  // Called once the old scene is gone and before the new one is built: what a scene sets for
+  // itself as a whole (its sky, light, fog) goes back to the engine's defaults here, so no
+  // scene shows through the next.
+  virtual void OnSceneLoading() {}
 };
 
 class World {

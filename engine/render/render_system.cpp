@@ -45,6 +45,8 @@ void RenderSystem::Render() {
   context_->Present();
 }
 
+void RenderSystem::OnSceneLoading() { RenderSettings::Reset(); }
+
 Image RenderSystem::Capture() {
   if (!renderer_) return {};
   DrawFrame();

@@ -48,6 +48,7 @@ class RenderSystem final : public WorldSystem {
   void SetDrawEachFrame(bool draw) { drawEachFrame_ = draw; }
 
   void Render() override;
+  void OnSceneLoading() override;
   // Draws the world as it is now and reads the picture back, top row first; an empty image
   // without a context.
   Image Capture();

@@ -31,6 +31,8 @@ void UIEvent::Start() {
   for (const auto& card : carCard)
     if (CarInfo* info = InfoOf(card.get()); info && Contains(data->unLockCar, card->gameObject()->name()))
       info->UnLock = true;
+  // Back from a race, the garage shows the car just raced rather than the first card.
+  if (const int raced = CardOf(data->GetPlayerCar()); raced >= 0) ShowCard(raced);
 }
 
 void UIEvent::LeftSwitch() {
@@ -83,12 +85,6 @@ void UIEvent::PlayGame() {
   engine::SceneManager::LoadScene("Level" + std::to_string(data->unLockLevel));
 }
 
-void UIEvent::ChooseCar() {
-  Data* data = Data::instancce.get();
-  const CarInfo* info = ShownCar();
-  if (data && info && info->UnLock) data->SetPlayerCar(info->carTemplate.get());
-}
-
 void UIEvent::isLockCar(bool result) {
   engine::Transform* panel = buttonPanel.get();
   SetChildActive(panel, "UnLock", result);
@@ -98,6 +94,14 @@ void UIEvent::isLockCar(bool result) {
 
 void UIEvent::ShowMoney() {
   if (Data* data = Data::instancce.get(); data && Money) Money->text = MoneyText(data->Money);
+}
+
+int UIEvent::CardOf(const engine::GameObject* carTemplate) const {
+  if (!carTemplate) return -1;
+  for (size_t i = 0; i < carCard.size(); ++i)
+    if (const CarInfo* info = InfoOf(carCard[i].get()); info && info->carTemplate.get() == carTemplate)
+      return static_cast<int>(i);
+  return -1;
 }
 
 CarInfo* UIEvent::ShownCar() const {

@@ -23,8 +23,6 @@ class UIEvent final : public engine::Behaviour<UIEvent> {
   void UnLock();
   // Races the car on show (locked or not): the guide level until it is won, then the stored level.
   void PlayGame();
-  // Makes the car on show, when it is unlocked, the one the next race builds.
-  void ChooseCar();
 
   // The card on show, 0-based.
   int shownIndex() const { return index; }
@@ -39,6 +37,8 @@ class UIEvent final : public engine::Behaviour<UIEvent> {
   // Shows the buttons of a locked card (true) or an unlocked one (false).
   void isLockCar(bool result);
   void ShowCard(int shown);
+  // The card whose car races as `carTemplate`, or -1.
+  int CardOf(const engine::GameObject* carTemplate) const;
   void ShowMoney();
   CarInfo* ShownCar() const;
 

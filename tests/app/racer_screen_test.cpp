@@ -39,7 +39,7 @@ TEST(RacerWindow, PlaysAScriptedRunInAWindowAndQuitsCleanly) {
   TempDir dir;
   // The garage's play button, then a drag to the right once the countdown is over.
   WriteFile(dir / "in.txt",
-            "20 touch down 0.5 0.7\n30 touch move 0.6 0.7\n40 touch up\n50 tap 0.5 0.5\n"
+            "20 touch down 0.5 0.7\n30 touch move 0.6 0.7\n40 touch up\n50 tap 0.5 0.875\n"
             "440 touch down 0.5 0.7\n450 touch move 0.55 0.7\n460 touch move 0.6 0.7\n470 touch up\n520 quit\n");
   const auto run = RunRacerWithEvents(dir,
                                       {"--seed", "1", "--data-dir", (dir / "data").string(), "--input",

@@ -1,5 +1,5 @@
 // The loop a player lives in, pressed on screen as a player presses it: boot, the garage,
-// a won race and its pay, back to the garage, a car bought and chosen, the next race built
+// a won race and its pay, back to the garage, a car bought and put on show, the next race built
 // with it; then the program started again on the same saves, and sound and vibration
 // switched off in the settings staying off. What happens is read from the event log.
 #include <gtest/gtest.h>
@@ -110,13 +110,12 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
     EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + 4),
               (std::vector<std::string>{"Boot", "Garage", "GuideLevel", "Garage"}));
 
-    game.TapButton("Canvas/LeftButton");
+    game.TapButton("Canvas/RightButton");
     EXPECT_EQ(engine::GameObject::Find("Canvas/Counter")->GetComponent<engine::UiText>()->text, "（2 / 6）");
     game.TapButton("Canvas/ButtonPanel/UnLock/BuyButton");
     EXPECT_EQ(engine::Prefs::GetFloat("Money", 0.0f), won - kSecondCarPrice);
     EXPECT_EQ(ShownMoney(), MoneyText(won - kSecondCarPrice));
     EXPECT_EQ(engine::Prefs::GetString("UnlockCar"), "Car1,Car2");
-    game.TapButton("Canvas/ButtonPanel/Play/ChooseButton");
     game.TapButton("Canvas/PlayButton");
     EXPECT_TRUE(BuiltWith(game, "Car2")) << "the race is built with the bought car";
 
@@ -129,9 +128,10 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
   Boot(again);
   const float left = engine::Prefs::GetFloat("Money", 0.0f);
   EXPECT_EQ(ShownMoney(), MoneyText(left));
-  again.TapButton("Canvas/LeftButton");
+  again.TapButton("Canvas/RightButton");
   EXPECT_TRUE(engine::GameObject::Find("Turntable/Car2")->GetComponent<CarInfo>()->UnLock);
-  EXPECT_NE(engine::GameObject::Find("Canvas/ButtonPanel/Play/ChooseButton"), nullptr) << "Car2 is ours";
+  const engine::GameObject* owned = engine::GameObject::Find("Canvas/ButtonPanel/Play");
+  EXPECT_TRUE(owned && owned->activeInHierarchy()) << "Car2 is ours";
   const std::string next = "Level" + std::to_string(engine::Prefs::GetInt("GameLevel", 1));
   again.TapButton("Canvas/PlayButton");
   EXPECT_EQ(again.activeScene(), next);

@@ -32,8 +32,9 @@ struct GarageTest : ::testing::Test {
     Korvane::PlayerController::chosenCarTemplate.reset();
   }
 
-  void Build() {
-    world.CreateGameObject("Data")->AddComponent<Data>();
+  // `raced`: the card whose car the player raced last in this run (-1: none yet).
+  void Build(int raced = -1) {
+    Data* data = world.CreateGameObject("Data")->AddComponent<Data>();
     garage = world.CreateGameObject("Garage")->AddComponent<UIEvent>();
     engine::GameObject* panel = world.CreateGameObject("ButtonPanel");
     for (const char* button : {"UnLock", "Play", "Play_UnLock"})
@@ -52,6 +53,7 @@ struct GarageTest : ::testing::Test {
       card->SetActive(i == 0);
       garage->carCard.push_back(&card->transform());
     }
+    if (raced >= 0) data->SetPlayerCar(cards[static_cast<size_t>(raced)]->carTemplate.get());
     world.Frame(kFrame);
   }
 
@@ -191,13 +193,33 @@ TEST_F(GarageTest, PlayRacesTheCarOnShowInTheGuideUntilItIsWonThenTheStoredLevel
   }
 }
 
-TEST_F(GarageTest, ChoosingKeepsOnlyUnlockedCarsForTheNextRace) {
-  Build();
-  garage->ChooseCar();
-  EXPECT_EQ(Korvane::PlayerController::chosenCarTemplate.get(), cards[0]->carTemplate.get());
-  garage->LeftSwitch();
-  garage->ChooseCar();
-  EXPECT_EQ(Korvane::PlayerController::chosenCarTemplate.get(), cards[0]->carTemplate.get()) << "Car2 is locked";
+TEST_F(GarageTest, OpensOnTheCarRacedLastWithThatCardsButtons) {
+  const struct {
+    const char* what;
+    int raced;
+    int shown;
+    bool locked;
+    const char* counter;
+  } cases[] = {
+      {"nothing raced yet: the first card, as the scene left it", -1, 0, false, ""},
+      {"an owned car", 2, 2, false, "（3 / 3）"},
+      {"a locked car tried in a race", 1, 1, true, "（2 / 3）"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Prefs::Install(nullptr);
+    Data::instancce.reset();
+    cards.clear();
+    engine::Prefs::SetString("UnlockCar", "Car1,Car3");
+    Build(c.raced);
+    EXPECT_EQ(garage->shownIndex(), c.shown);
+    for (int card = 0; card < 3; ++card) EXPECT_EQ(cards[card]->gameObject()->activeSelf(), card == c.shown);
+    EXPECT_EQ(garage->num->text, c.counter);
+    if (c.raced < 0) continue;
+    EXPECT_EQ(Shown("UnLock"), c.locked);
+    EXPECT_EQ(Shown("Play"), !c.locked);
+    EXPECT_EQ(CostShown(c.shown), c.locked);
+  }
 }
 
 TEST_F(GarageTest, AGarageWithoutCardsIgnoresItsButtons) {
