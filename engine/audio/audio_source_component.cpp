@@ -39,6 +39,11 @@ void AudioSourceComponent::SetMute(bool muted) {
   if (muted) source_.SilenceOneShots();
 }
 
+void AudioSourceComponent::SetVolume(float newVolume) {
+  volume = newVolume;
+  source_.SetVolume(heardVolume());
+}
+
 void AudioSourceComponent::PlayOneShot(ClipPointer oneShot, float volumeScale) {
   AudioSource& voice = Voice();
   voice.SetVolume(heardVolume());

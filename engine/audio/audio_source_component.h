@@ -30,6 +30,8 @@ class AudioSourceComponent final : public Behaviour<AudioSourceComponent> {
   bool isPlaying() const { return source_.isPlaying(); }
   // Mutes or unmutes at once, what is playing included.
   void SetMute(bool muted);
+  // Changes the volume at once, what is playing included (a fade of the music).
+  void SetVolume(float newVolume);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -19,6 +19,15 @@ EnabledList<MeshRenderer>& MeshRenderer::Scenery() {
   return list;
 }
 
+Material* MeshRenderer::OwnMaterial() {
+  if (!material) return nullptr;
+  if (own_.lock() != material) {
+    material = std::make_shared<Material>(*material);
+    own_ = material;
+  }
+  return material.get();
+}
+
 void MeshRenderer::OnEnable() {
   addedAsStatic_ = isStatic;
   (addedAsStatic_ ? Scenery() : Moving()).Add(this);

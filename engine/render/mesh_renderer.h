@@ -25,6 +25,11 @@ class MeshRenderer final : public Behaviour<MeshRenderer> {
   MeshRenderer() = default;
   MeshRenderer(const MeshRenderer& other);
 
+  // This renderer's own copy of its material, made the first time it is asked for (and
+  // again if `material` is replaced), so that changing it leaves every other renderer that
+  // shared the starting material as it was. Null without a material.
+  Material* OwnMaterial();
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -38,6 +43,7 @@ class MeshRenderer final : public Behaviour<MeshRenderer> {
   static EnabledList<MeshRenderer>& Moving();
   static EnabledList<MeshRenderer>& Scenery();
   bool addedAsStatic_ = false;
+  std::weak_ptr<Material> own_;  // the copy OwnMaterial made; a copied renderer makes its own
 };
 
 }  // namespace engine

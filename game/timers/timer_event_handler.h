@@ -14,7 +14,7 @@
 class TimerEventHandler {
  public:
   // Captures up to this size live inside the timer: firing and re-arming never allocate.
-  static constexpr std::size_t kCaptureCapacity = 32;
+  static constexpr std::size_t kCaptureCapacity = 48;
 
   TimerEventHandler() = default;  // absent
   TimerEventHandler(std::nullptr_t) {}

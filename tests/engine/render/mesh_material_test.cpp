@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -48,6 +49,31 @@ TEST(Material, PropertiesAreSetAndReadByName) {
   EXPECT_EQ(material.GetFloat("_TargetColor", -1.0f), -1.0f);
   EXPECT_EQ(material.GetTexture("_Fill"), nullptr);
   EXPECT_EQ(material.properties().size(), 5u);
+}
+
+// Fading one car's paint must not fade every car built from the same template material.
+TEST(MeshRenderer, OwnMaterialIsACopyMadeOnceAndNotSharedWithCopies) {
+  auto shared = std::make_shared<Material>(ShaderKind::LitVertexColor);
+  shared->SetFloat("_Fill", 0.5f);
+  MeshRenderer first;
+  first.material = shared;
+  MeshRenderer second(first);
+  EXPECT_EQ(MeshRenderer().OwnMaterial(), nullptr);
+
+  Material* own = first.OwnMaterial();
+  ASSERT_NE(own, shared.get());
+  own->SetFloat("_Fill", 1.0f);
+  EXPECT_EQ(first.OwnMaterial(), own) << "asked again, the same copy";
+  EXPECT_FLOAT_EQ(shared->GetFloat("_Fill"), 0.5f);
+  EXPECT_EQ(second.material, shared);
+
+  MeshRenderer copyOfFirst(first);
+  Material* copysOwn = copyOfFirst.OwnMaterial();
+  EXPECT_NE(copysOwn, own) << "a copied renderer makes its own copy";
+  EXPECT_FLOAT_EQ(copysOwn->GetFloat("_Fill"), 1.0f);
+
+  first.material = shared;
+  EXPECT_NE(first.OwnMaterial(), shared.get()) << "a material set later is copied again";
 }
 
 TEST(Material, QueueDependsOnTheShaderKind) {

@@ -1,0 +1,34 @@
+// Shared by the tests of the timers that act on scene objects: a world to put objects in,
+// a clean timer manager, and ticks of the manager by hand (no driver in the scene).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/world.h"
+#include "game/timers/time_mgr.h"
+
+struct SceneTimerTest : ::testing::Test {
+  void SetUp() override { TimeMgr::RemoveAll(); }
+  void TearDown() override { TimeMgr::RemoveAll(); }
+
+  engine::GameObject* Make(const char* name, glm::vec3 position = glm::vec3(0.0f)) {
+    engine::GameObject* object = world.CreateGameObject(name);
+    object->transform().SetLocalPosition(position);
+    return object;
+  }
+  static void Tick(float seconds, int times = 1) {
+    for (int i = 0; i < times; ++i) TimeMgr::GoUpdate(seconds);
+  }
+
+  engine::World world;
+};
+
+inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& what = "") {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
