@@ -18,11 +18,13 @@ class Collider;
 struct Collision;
 struct PointerEvent;
 
-// Bits naming the per-frame hooks a component type overrides.
+// Bits naming the per-frame hooks a component type overrides, and whether it takes any
+// pointer hook (so a pointer ray that hits an object without one can pass it by cheaply).
 enum HookBits : uint32_t {
   kHookUpdate = 1u << 0,
   kHookFixedUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
+  kHookPointer = 1u << 3,
 };
 
 class Component : public Object {
@@ -57,6 +59,11 @@ class Component : public Object {
   virtual void OnTriggerStay(Collider*) {}
   virtual void OnTriggerExit(Collider*) {}
   virtual void OnCollisionEnter(const Collision&) {}
+  // Pointer hooks: a finger or the mouse on this object (an interface element, or a 3D
+  // object through its collider). Enter comes before the press, exit after the release;
+  // a free mouse enters and leaves as it moves over things.
+  virtual void OnPointerEnter(const PointerEvent&) {}
+  virtual void OnPointerExit(const PointerEvent&) {}
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
@@ -102,11 +109,19 @@ class Behaviour : public Base {
 
  private:
   using Plain = void (Component::*)();
+  using PointerHook = void (Component::*)(const PointerEvent&);
   static constexpr uint32_t DetectHooks() {
     uint32_t bits = 0;
     if constexpr (!std::is_same_v<decltype(&Derived::Update), Plain>) bits |= kHookUpdate;
     if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), Plain>) bits |= kHookFixedUpdate;
     if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), Plain>) bits |= kHookLateUpdate;
+    if constexpr (!std::is_same_v<decltype(&Derived::OnPointerEnter), PointerHook> ||
+                  !std::is_same_v<decltype(&Derived::OnPointerExit), PointerHook> ||
+                  !std::is_same_v<decltype(&Derived::OnPointerDown), PointerHook> ||
+                  !std::is_same_v<decltype(&Derived::OnPointerUp), PointerHook> ||
+                  !std::is_same_v<decltype(&Derived::OnPointerClick), PointerHook> ||
+                  !std::is_same_v<decltype(&Derived::OnDrag), PointerHook>)
+      bits |= kHookPointer;
     return bits;
   }
 };

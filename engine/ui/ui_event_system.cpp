@@ -1,5 +1,7 @@
 #include "engine/ui/ui_event_system.h"
 
+#include <utility>
+
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/exact_component.h"
@@ -42,6 +44,36 @@ void UiEventSystem::PollInput(float) {
   tree_.SizeCanvases(world_, {static_cast<float>(input_->screenWidth()), static_cast<float>(input_->screenHeight())});
   treeGathered_ = false;
   for (const Touch& touch : input_->touches()) Route(touch);
+  HoverFreeMouse();
+}
+
+// Only a mouse that moved with nothing held: a touch screen's mouse follows the first
+// finger and stays put once it lifts, so fingers never leave a hover behind.
+void UiEventSystem::HoverFreeMouse() {
+  const glm::vec2 position = input_->mousePosition();
+  const bool moved = position != lastMousePosition_;
+  lastMousePosition_ = position;
+  PointerEvent event;
+  event.position = event.pressPosition = position;
+  event.pointerId = Input::kMouseFingerId;
+  // While fingers are down they alone enter and leave things.
+  if (input_->touchCount() > 0) {
+    Hover(mouseHovered_, nullptr, event);
+    return;
+  }
+  if (!moved) return;
+  bool onUi = false;
+  GameObject* over = Reach(position, onUi);
+  event.current = over;
+  Hover(mouseHovered_, over, event);
+}
+
+void UiEventSystem::Hover(Handle<GameObject>& hovered, GameObject* now, const PointerEvent& event) {
+  GameObject* before = hovered.get();
+  if (before == now) return;
+  hovered = now;
+  Send(before, &Component::OnPointerExit, event);
+  Send(now, &Component::OnPointerEnter, event);
 }
 
 void UiEventSystem::ReleaseEndedSlots() {
@@ -70,7 +102,7 @@ GameObject* UiEventSystem::Reach(glm::vec2 point, bool& onUi) {
   }
   if (const UiElement* hit = tree_.Raycast(point)) {
     onUi = true;
-    return PointerReceiver(hit->object);
+    return interfaceEnabled_ ? PointerReceiver(hit->object) : nullptr;
   }
   onUi = false;
   return picker_ ? picker_(point) : nullptr;
@@ -94,6 +126,9 @@ void UiEventSystem::Route(const Touch& touch) {
     event.pressPosition = touch.position;
     event.pressed = target;
     event.current = target;
+    // The mouse's press takes over what the free mouse was over, so it is not left and entered again.
+    if (touch.fingerId == Input::kMouseFingerId) pointer->hovered = std::exchange(mouseHovered_, {});
+    Hover(pointer->hovered, target, event);
     Send(target, &Component::OnPointerDown, event);
     return;
   }
@@ -104,15 +139,21 @@ void UiEventSystem::Route(const Touch& touch) {
   event.pressed = pressed;
   const bool ended = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
   if (ended) pointer->endedThisFrame = true;
-  if (!pressed || touch.phase == TouchPhase::Stationary) return;
+  if (touch.phase == TouchPhase::Stationary) return;
+  if (!pressed) {
+    if (ended) Hover(pointer->hovered, nullptr, event);  // what it pressed is gone
+    return;
+  }
   GameObject* current = Reach(touch.position, onUi);
   event.current = current;
   if (touch.phase == TouchPhase::Moved) {
+    Hover(pointer->hovered, current, event);
     Send(pressed, &Component::OnDrag, event);
     return;
   }
   Send(pressed, &Component::OnPointerUp, event);
   if (touch.phase == TouchPhase::Ended && current == pressed) Send(pressed, &Component::OnPointerClick, event);
+  Hover(pointer->hovered, nullptr, event);
 }
 
 void UiEventSystem::Send(GameObject* object, void (Component::*hook)(const PointerEvent&), const PointerEvent& event) {

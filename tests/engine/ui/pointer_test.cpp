@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -110,10 +111,17 @@ TEST(UiRaycast, FollowsTheTurnOfTheRect) {
   EXPECT_EQ(tree.Raycast({500, 640}), nullptr);
 }
 
-// Notes every pointer hook it receives.
+// Notes every pointer hook it receives (entering and leaving only when asked to).
 struct PointerLog : Behaviour<PointerLog> {
   std::vector<std::string>* journal = nullptr;
+  bool notesHover = false;
   void Note(const char* what) { journal->push_back(gameObject()->name() + "." + what); }
+  void OnPointerEnter(const PointerEvent&) override {
+    if (notesHover) Note("enter");
+  }
+  void OnPointerExit(const PointerEvent&) override {
+    if (notesHover) Note("exit");
+  }
   void OnPointerDown(const PointerEvent&) override { Note("down"); }
   void OnPointerUp(const PointerEvent&) override { Note("up"); }
   void OnPointerClick(const PointerEvent&) override { Note("click"); }
@@ -134,8 +142,10 @@ struct PointerRouting : ::testing::Test {
     events->SetInput(input);
     canvas = MakeCanvas(world, {720, 1280});
   }
-  GameObject* Logged(GameObject* object) {
-    object->AddComponent<PointerLog>()->journal = &journal;
+  GameObject* Logged(GameObject* object, bool notesHover = false) {
+    auto* log = object->AddComponent<PointerLog>();
+    log->journal = &journal;
+    log->notesHover = notesHover;
     return object;
   }
   void Down(glm::vec2 p) { input->PushTouchDown(1, p), world.Frame(1.0f / 60); }
@@ -255,6 +265,79 @@ TEST_F(PointerRouting, ListenerOfADestroyedComponentIsNeverCalled) {
   EXPECT_EQ(ownedCalls, 1);
   EXPECT_EQ(plainCalls, 2);
   EXPECT_EQ(button->onClick.listenerCount(), 1u);
+}
+
+// Two buttons side by side and a car in the world below them.
+struct HoverRouting : PointerRouting {
+  void SetUp() override {
+    PointerRouting::SetUp();
+    Logged(MakeImage(world, canvas, "left", At({0.5f, 0.5f}, {0.5f, 0.5f}, {-150, 0}, {200, 200})), true);
+    Logged(MakeImage(world, canvas, "right", At({0.5f, 0.5f}, {0.5f, 0.5f}, {150, 0}, {200, 200})), true);
+    GameObject* car = Logged(world.CreateGameObject("car"), true);
+    events->SetWorldPicker([car](glm::vec2 point) { return point.y < 300 ? car : nullptr; });
+  }
+  void MouseTo(glm::vec2 p) { input->PushMouseMove(p), world.Frame(1.0f / 60); }
+  void MouseButton(bool down, glm::vec2 p) { input->PushMouseButton(0, down, p), world.Frame(1.0f / 60); }
+  std::vector<std::string> Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(HoverRouting, APressedFingerEntersWhatItSlidesOverAndLeavesOnRelease) {
+  using Notes = std::vector<std::string>;
+  Down({210, 640});
+  EXPECT_EQ(Take(), (Notes{"left.enter", "left.down"}));
+  Move({510, 640});
+  EXPECT_EQ(Take(), (Notes{"left.exit", "right.enter", "left.drag"}));
+  Move({360, 1000});
+  EXPECT_EQ(Take(), (Notes{"right.exit", "left.drag"}));
+  Up({360, 1000});
+  EXPECT_EQ(Take(), (Notes{"left.up"}));
+  Down({100, 100});
+  Up({110, 100});
+  EXPECT_EQ(Take(), (Notes{"car.enter", "car.down", "car.up", "car.click", "car.exit"}));
+  Down({360, 1000});
+  Move({210, 640});
+  Up({210, 640});
+  EXPECT_TRUE(Take().empty()) << "a finger that went down on nothing is not followed";
+}
+
+TEST_F(HoverRouting, AFreeMouseEntersAndLeavesAsItMovesAndItsPressTakesOver) {
+  using Notes = std::vector<std::string>;
+  MouseTo({210, 640});
+  MouseTo({220, 650});
+  EXPECT_EQ(Take(), (Notes{"left.enter"}));
+  MouseTo({510, 640});
+  EXPECT_EQ(Take(), (Notes{"left.exit", "right.enter"}));
+  MouseButton(true, {510, 640});
+  world.Frame(1.0f / 60);
+  EXPECT_EQ(Take(), (Notes{"right.down"})) << "held, the mouse is still over the same button";
+  MouseButton(false, {510, 640});
+  EXPECT_EQ(Take(), (Notes{"right.up", "right.click", "right.exit"}));
+  world.Frame(1.0f / 60);
+  EXPECT_TRUE(Take().empty()) << "a mouse that did not move enters nothing";
+  MouseTo({100, 100});
+  EXPECT_EQ(Take(), (Notes{"car.enter"}));
+  input->PushTouchDown(1, {210, 640});
+  world.Frame(1.0f / 60);
+  EXPECT_EQ(Take(), (Notes{"left.enter", "left.down", "car.exit"})) << "a finger's press ends the mouse's hover";
+}
+
+TEST_F(HoverRouting, ALockedInterfaceIgnoresPointersButTheWorldStillTakesThem) {
+  using Notes = std::vector<std::string>;
+  Down({210, 640});
+  events->SetInterfaceInputEnabled(false);
+  Up({210, 640});
+  EXPECT_EQ(Take(), (Notes{"left.enter", "left.down", "left.up", "left.exit"})) << "no click once locked";
+  Down({510, 640});
+  Up({510, 640});
+  EXPECT_TRUE(Take().empty());
+  EXPECT_FALSE(events->interfaceInputEnabled());
+  Down({100, 100});
+  Up({100, 100});
+  EXPECT_EQ(Take(), (Notes{"car.enter", "car.down", "car.up", "car.click", "car.exit"}));
+  events->SetInterfaceInputEnabled(true);
+  Down({510, 640});
+  Up({510, 640});
+  EXPECT_EQ(Take(), (Notes{"right.enter", "right.down", "right.up", "right.click", "right.exit"}));
 }
 
 TEST(UiEventList, ListenersAddedOrRemovedDuringInvokeWaitOrStop) {
