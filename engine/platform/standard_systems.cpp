@@ -5,6 +5,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/platform/presentation_systems.h"
+#include "engine/platform/save_retry_system.h"
 #include "engine/platform/sdk_system.h"
 #include "engine/platform/world_picking.h"
 #include "engine/tween/tween_system.h"
@@ -21,6 +22,7 @@ void InstallStandardSystems(World& world) {
   world.AddSystem(std::make_unique<PhysicsSystem>());
   world.AddSystem(std::make_unique<TweenSystem>());
   InstallPresentationSystems(world);
+  world.AddSystem(std::make_unique<SaveRetrySystem>());
 }
 
 }  // namespace engine

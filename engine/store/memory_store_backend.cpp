@@ -2,19 +2,16 @@
 
 namespace engine {
 
-bool MemoryStoreBackend::Put(std::string_view key, const StoreValue& value) {
-  entries_.insert_or_assign(std::string(key), value);
-  return true;
-}
-
-bool MemoryStoreBackend::Delete(std::string_view key) {
-  if (auto found = entries_.find(key); found != entries_.end()) entries_.erase(found);
-  return true;
-}
-
-bool MemoryStoreBackend::DeleteAll() {
-  entries_.clear();
-  return true;
+std::optional<std::string> MemoryStoreBackend::Commit(const StoreChanges& changes) {
+  if (changes.clearAll) entries_.clear();
+  for (const auto& [key, value] : changes.keys) {
+    if (value) {
+      entries_.insert_or_assign(key, *value);
+    } else if (auto found = entries_.find(key); found != entries_.end()) {
+      entries_.erase(found);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 // A backend that forgets everything when the program ends: for tests, and for a session
-// whose data folder cannot be written.
+// whose save file cannot be written (it may start from what that file held).
 #pragma once
 
 #include "engine/store/store_backend.h"
@@ -12,9 +12,7 @@ class MemoryStoreBackend final : public StoreBackend {
   explicit MemoryStoreBackend(StoreEntries entries) : entries_(std::move(entries)) {}
 
   StoreEntries LoadAll() override { return entries_; }
-  bool Put(std::string_view key, const StoreValue& value) override;
-  bool Delete(std::string_view key) override;
-  bool DeleteAll() override;
+  std::optional<std::string> Commit(const StoreChanges& changes) override;
 
  private:
   StoreEntries entries_;

@@ -31,6 +31,8 @@ class Prefs {
   static bool HasKey(std::string_view key) { return Current().HasKey(key); }
   static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
   static void DeleteAll() { Current().DeleteAll(); }
+  // Writes that belong together until the batch ends (see Store::Batch).
+  static Store::Batch BeginBatch() { return Store::Batch(Current()); }
 
  private:
   static std::unique_ptr<Store> MakeMemoryStore() {

@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -14,8 +19,9 @@ namespace engine {
 
 namespace {
 
-// Another copy of the game may hold the file for a moment; waiting beats failing.
-constexpr int kBusyTimeoutMilliseconds = 2000;
+// At start, before the first frame, a program that holds the file for a moment is worth a
+// short wait; saves during play wait far less (see the backend).
+constexpr int kOpenBusyTimeoutMilliseconds = 250;
 
 struct Problem {
   std::string reason;
@@ -99,17 +105,32 @@ std::optional<Problem> CheckColumns(sqlite3* database) {
   return std::nullopt;
 }
 
+// A file of ours holds the prefs table and the index of its keys, or nothing: a trigger, a
+// view or another table was put there by something else, and a trigger could change what
+// every save does.
+std::optional<Problem> CheckOnlyPrefs(sqlite3* database) {
+  std::string other;
+  const char* find_other =
+      "SELECT type || ' ' || name FROM sqlite_master WHERE NOT (type = 'table' AND name = 'prefs')"
+      " AND NOT (type = 'index' AND name = 'sqlite_autoindex_prefs_1') LIMIT 1";
+  if (auto problem = QueryText(database, find_other, &other)) return problem;
+  if (!other.empty()) return Problem{"the file holds more than the prefs table: " + other, true};
+  return std::nullopt;
+}
+
 std::optional<Problem> CheckSchema(sqlite3* database) {
   std::string type;
   const char* find_prefs = "SELECT type FROM sqlite_master WHERE name = 'prefs'";
   if (auto problem = QueryText(database, find_prefs, &type)) return problem;
-  if (type == "table") return CheckColumns(database);
+  if (type == "table") {
+    if (auto problem = CheckColumns(database)) return problem;
+    return CheckOnlyPrefs(database);
+  }
   if (!type.empty()) return Problem{"prefs is a " + type + ", not a table", true};
   std::string other_objects;
   if (auto problem = QueryText(database, "SELECT count(*) FROM sqlite_master", &other_objects)) {
     return problem;
   }
-  // A file of ours holds prefs or nothing: anything else was written by something else.
   if (other_objects != "0") return Problem{"the file holds other tables and no prefs table", true};
   return std::nullopt;
 }
@@ -150,6 +171,21 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
   return empty_file || std::string_view(start, count) == kHeader;
 }
 
+// A file that may not be opened for reading and writing, or that is not a file at all, is
+// out of reach rather than damaged: it is left as it is for its owner to sort out.
+std::optional<Problem> CheckReachable(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::status(file, error))) {
+    return Problem{"it is not a file", false};
+  }
+  const int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  if (descriptor < 0) {
+    return Problem{std::string("it cannot be opened for reading and writing: ") + std::strerror(errno), false};
+  }
+  ::close(descriptor);
+  return std::nullopt;
+}
+
 SqliteOpenResult Failure(Problem problem) {
   return {nullptr, std::move(problem.reason), problem.damaged};
 }
@@ -163,20 +199,19 @@ void SqliteStatementFinalizer::operator()(sqlite3_stmt* statement) const {
 }
 
 SqliteOpenResult OpenPrefsDatabase(const std::filesystem::path& file) {
-  const bool existed = Exists(file);
-  if (existed && !LooksLikeDatabase(file)) return Failure({"file is not a database", true});
+  if (Exists(file)) {
+    if (auto problem = CheckReachable(file)) return Failure(std::move(*problem));
+    if (!LooksLikeDatabase(file)) return Failure({"file is not a database", true});
+  }
   sqlite3* raw = nullptr;
   const int code =
       sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   SqliteDatabase database(raw);
   if (code != SQLITE_OK) {
-    // A file that exists but cannot be opened is as useless to the player as a corrupt one.
-    const bool unreadable = existed && (code & 0xff) == SQLITE_CANTOPEN;
-    return Failure(
-        {raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code), unreadable || IsDamageCode(code)});
+    return Failure({raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code), IsDamageCode(code)});
   }
   sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
+  sqlite3_busy_timeout(raw, kOpenBusyTimeoutMilliseconds);
   if (sqlite3_db_readonly(raw, "main") == 1) return Failure({"the file is read-only", false});
   // Closing after a failed check must not fold an old write-ahead log into a file that is
   // about to be moved aside as it was.
@@ -186,6 +221,33 @@ SqliteOpenResult OpenPrefsDatabase(const std::filesystem::path& file) {
   if (auto problem = Configure(raw)) return Failure(std::move(*problem));
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {std::move(database), {}, false};
+}
+
+SqliteDatabase OpenPrefsReadOnly(const std::filesystem::path& file, std::string* problem) {
+  if (!Exists(file)) return nullptr;
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    *problem = std::strerror(errno);
+    return nullptr;
+  }
+  ::close(descriptor);
+  if (!LooksLikeDatabase(file)) {
+    *problem = "file is not a database";
+    return nullptr;
+  }
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  SqliteDatabase database(raw);
+  if (code != SQLITE_OK) {
+    *problem = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kOpenBusyTimeoutMilliseconds);
+  std::optional<Problem> found = CheckSchema(raw);
+  if (!found) return database;
+  *problem = found->reason;
+  return nullptr;
 }
 
 SqliteStatement PrepareKeptStatement(sqlite3* database, const char* sql) {

@@ -23,12 +23,17 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
 struct SqliteOpenResult {
   SqliteDatabase database;  // set when the file is ready: checked, WAL, full sync, table made
   std::string problem;      // why it is not, otherwise
-  bool damaged = false;     // the file itself is at fault (not a database, corrupt, foreign)
+  bool damaged = false;     // the file itself is at fault (not a database, corrupt, foreign);
+                            // a file out of reach (permissions, a folder) is not
 };
 
 // Opens or creates `file`. Reads the existing content before changing anything, so a file
 // found damaged is still exactly as it was on disk.
 SqliteOpenResult OpenPrefsDatabase(const std::filesystem::path& file);
+
+// Opens an existing `file` only to read it, with the shape checks; null when it cannot be
+// read that way (the reason in `problem`; nothing when there is no file). Never changes it.
+SqliteDatabase OpenPrefsReadOnly(const std::filesystem::path& file, std::string* problem);
 
 // Null when the statement cannot be prepared; kept statements are flagged as long-lived.
 SqliteStatement PrepareKeptStatement(sqlite3* database, const char* sql);

@@ -1,12 +1,15 @@
-// Saves on desktop: one SQLite file, prefs.db, in the player's data folder. Every write is
-// its own transaction, on disk (write-ahead log, full sync) before the call returns, so a
-// killed game keeps everything it had saved.
+// Saves on desktop: one SQLite file, prefs.db, in the player's data folder. Every commit is
+// one transaction, on disk (write-ahead log, full sync) before the call returns, so a
+// killed game keeps everything it had saved and nothing half of a change that belongs together.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/store/folder_lock.h"
 #include "engine/store/sqlite_database.h"
 #include "engine/store/store_backend.h"
 
@@ -17,14 +20,22 @@ class SqliteStoreBackend final : public StoreBackend {
   static constexpr const char* kFileName = "prefs.db";
 
   // Opens or creates folder/prefs.db, creating the folder and its parents if needed. A
-  // damaged file is moved aside (see damaged_file.h) and a fresh one started, with a log
-  // warning saying why. Null when no usable file could be had; the reason is logged.
-  static std::unique_ptr<SqliteStoreBackend> Open(const std::filesystem::path& folder);
+  // damaged file is moved aside (see damaged_file.h) and a fresh one started, reported as
+  // save trouble. Null when no usable file could be had; the reason is logged and, when
+  // asked for, put in `problem`.
+  static std::unique_ptr<SqliteStoreBackend> Open(const std::filesystem::path& folder,
+                                                  std::string* problem = nullptr);
+
+  // What an existing file holds, read without changing it (a file another copy of the game
+  // is using, or one this user may not write); nothing when it cannot be read (logged).
+  static std::optional<StoreEntries> ReadOnly(const std::filesystem::path& file);
 
   StoreEntries LoadAll() override;
-  bool Put(std::string_view key, const StoreValue& value) override;
-  bool Delete(std::string_view key) override;
-  bool DeleteAll() override;
+  // One transaction; the write-ahead log is folded back into the file after each.
+  std::optional<std::string> Commit(const StoreChanges& changes) override;
+
+  // Held for as long as the file is in use (see folder_lock.h).
+  void KeepLock(FolderLock lock) { lock_.emplace(std::move(lock)); }
 
   const std::filesystem::path& file() const { return file_; }
   // The open connection, for tests and tools that check its settings.
@@ -32,14 +43,21 @@ class SqliteStoreBackend final : public StoreBackend {
 
  private:
   SqliteStoreBackend(std::filesystem::path file, SqliteDatabase database);
-  bool Run(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+  std::optional<std::string> PutRow(std::string_view key, const StoreValue& value);
+  std::optional<std::string> DeleteRow(std::string_view key);
+  // Runs a kept statement once; nothing when it finished, else SQLite's message.
+  std::optional<std::string> Step(sqlite3_stmt* statement);
 
   std::filesystem::path file_;
+  std::optional<FolderLock> lock_;  // let go only after the file is closed
   // Declared before the statements so that they are finalized before the file is closed.
   SqliteDatabase database_;
   SqliteStatement put_;
   SqliteStatement delete_;
   SqliteStatement delete_all_;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
 };
 
 }  // namespace engine

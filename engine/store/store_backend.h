@@ -4,14 +4,36 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/store_value.h"
 
 namespace engine {
 
 using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
+
+struct StoreChange {
+  std::string key;
+  std::optional<StoreValue> value;  // nothing when the key is removed
+};
+
+// Changes that belong together: every key removed first when `clearAll`, then each key set
+// to its value, or removed when it has none. Kept in a list that is reused, so that saving
+// the same few keys again and again during a race does not allocate.
+struct StoreChanges {
+  bool clearAll = false;
+  std::vector<StoreChange> keys;  // each key once
+
+  // Replaces an earlier change of the same key.
+  void Change(std::string_view key, std::optional<StoreValue> value);
+  void ClearAll();
+  // Empty again, keeping the list's room.
+  void Reset();
+  bool empty() const { return !clearAll && keys.empty(); }
+};
 
 class StoreBackend {
  public:
@@ -20,11 +42,14 @@ class StoreBackend {
   // Every entry that reads back as a valid value; anything else is left out (and logged).
   virtual StoreEntries LoadAll() = 0;
 
-  // Each returns once the change is durable. False when it could not be saved; the backend
-  // has already logged why.
-  virtual bool Put(std::string_view key, const StoreValue& value) = 0;
-  virtual bool Delete(std::string_view key) = 0;
-  virtual bool DeleteAll() = 0;
+  // Makes all of `changes` durable at once, or none of them. Nothing when they are saved,
+  // otherwise why not, for the caller to say; the backend itself logs nothing about it.
+  virtual std::optional<std::string> Commit(const StoreChanges& changes) = 0;
+
+  // One change at a time. False when it could not be saved, with the reason logged.
+  bool Put(std::string_view key, const StoreValue& value);
+  bool Delete(std::string_view key);
+  bool DeleteAll();
 };
 
 }  // namespace engine

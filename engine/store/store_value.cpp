@@ -27,7 +27,7 @@ std::optional<float> ParseFloat(std::string_view text) {
   const std::string terminated(text);
   char* stop = nullptr;
   const float value = std::strtof(terminated.c_str(), &stop);
-  if (stop != terminated.c_str() + terminated.size() || std::isnan(value)) return std::nullopt;
+  if (stop != terminated.c_str() + terminated.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -25,7 +25,7 @@ std::optional<StoreKind> KindFromName(std::string_view name);
 std::string EncodeValue(const StoreValue& value);
 
 // The value EncodeValue wrote; nothing for text it could not have written (unknown kind,
-// numbers with stray characters or out of range, a float that is not a number).
+// numbers with stray characters or out of range, a float that is not finite).
 std::optional<StoreValue> DecodeValue(std::string_view text);
 
 }  // namespace engine

@@ -30,37 +30,35 @@ EM_JS(char*, racer_storage_read_all, (), {
   }
 });
 
-EM_JS(int, racer_storage_put, (const char* key, const char* text), {
+// Applies {"clear": bool, "set": {"key": "text", ...}, "remove": ["key", ...]} as one change:
+// when the browser refuses any part (a full quota), what was done is put back as it was.
+// Returns 1 when all of it is stored, 0 otherwise.
+EM_JS(int, racer_storage_commit, (const char* changes_json), {
+  const changes = JSON.parse(UTF8ToString(changes_json));
+  const touched = changes.clear ? Object.keys(localStorage)
+                                : Object.keys(changes.set).concat(changes.remove);
+  const before = {};
   try {
-    localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
-    return 1;
+    for (const key of touched) before[key] = localStorage.getItem(key);
   } catch (e) {
     return 0;
   }
-});
-
-EM_JS(int, racer_storage_delete, (const char* key), {
   try {
-    localStorage.removeItem(UTF8ToString(key));
+    if (changes.clear) localStorage.clear();
+    for (const key of changes.remove) localStorage.removeItem(key);
+    for (const key of Object.keys(changes.set)) localStorage.setItem(key, changes.set[key]);
     return 1;
   } catch (e) {
+    try {
+      for (const key of Object.keys(changes.set)) localStorage.removeItem(key);
+      for (const key of Object.keys(before)) {
+        if (before[key] !== null) localStorage.setItem(key, before[key]);
+      }
+    } catch (ignored) {
+    }
     return 0;
   }
 });
-
-EM_JS(int, racer_storage_clear, (), {
-  try {
-    localStorage.clear();
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-
-bool Checked(int done, const std::string& change) {
-  if (done == 0) Debug::LogWarning("store: the browser refused to " + change + "; it lasts this session only");
-  return done != 0;
-}
 
 }  // namespace
 
@@ -84,16 +82,21 @@ StoreEntries WebStoreBackend::LoadAll() {
   return entries;
 }
 
-bool WebStoreBackend::Put(std::string_view key, const StoreValue& value) {
-  const std::string name(key);
-  return Checked(racer_storage_put(name.c_str(), EncodeValue(value).c_str()), "save '" + name + "'");
+std::optional<std::string> WebStoreBackend::Commit(const StoreChanges& changes) {
+  nlohmann::json set = nlohmann::json::object();
+  nlohmann::json remove = nlohmann::json::array();
+  for (const auto& [key, value] : changes.keys) {
+    if (value)
+      set[key] = EncodeValue(*value);
+    else
+      remove.push_back(key);
+  }
+  const nlohmann::json all = {{"clear", changes.clearAll}, {"set", set}, {"remove", remove}};
+  // Text that is not UTF-8 could not reach the page's strings as it is; it is replaced
+  // rather than stopping the game.
+  const std::string text = all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (racer_storage_commit(text.c_str()) == 1) return std::nullopt;
+  return std::string("the browser refused to store it (its storage may be full or switched off)");
 }
-
-bool WebStoreBackend::Delete(std::string_view key) {
-  const std::string name(key);
-  return Checked(racer_storage_delete(name.c_str()), "delete '" + name + "'");
-}
-
-bool WebStoreBackend::DeleteAll() { return Checked(racer_storage_clear(), "delete every save"); }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "game/progression/data.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
@@ -15,6 +17,8 @@ constexpr const char* kGuideKey = "GuideLevel";
 constexpr const char* kMoneyKey = "Money";
 constexpr const char* kUnlockKey = "UnlockCar";
 constexpr int kLastLevel = 3;
+// Far more than years of wins pay, and still a whole number of coins in a float.
+constexpr float kMostMoney = 10000000.0f;
 
 std::vector<std::string> SplitAtCommas(const std::string& joined) {
   std::vector<std::string> pieces;
@@ -66,6 +70,26 @@ void Data::LoadPlayerData() {
   isGuideLevel = engine::Prefs::GetInt(kGuideKey, 0) == 0;
   Money = engine::Prefs::GetFloat(kMoneyKey, 0.0f);
   unLockCar = SplitAtCommas(engine::Prefs::GetString(kUnlockKey, "Car1"));
+  CorrectSavedValues();
+}
+
+// A saved level with no scene would stop every start in the garage, and money no player can
+// have earned would buy every car: such values are read as the nearest the game allows and
+// saved so.
+void Data::CorrectSavedValues() {
+  if (unLockLevel < 1 || unLockLevel > kLastLevel) {
+    engine::Debug::LogWarning("progression: saved level " + std::to_string(unLockLevel) +
+                              " does not exist; level 1 is played and saved");
+    unLockLevel = 1;
+    engine::Prefs::SetInt(kLevelKey, unLockLevel);
+  }
+  const float usable = std::clamp(Money, 0.0f, kMostMoney);
+  if (usable != Money) {
+    engine::Debug::LogWarning("progression: saved money " + std::to_string(Money) + " is out of reach; " +
+                              std::to_string(usable) + " is saved instead");
+    Money = usable;
+    engine::Prefs::SetFloat(kMoneyKey, Money);
+  }
 }
 
 void Data::AddMoney(float addNum) {

@@ -57,6 +57,7 @@ class Data final : public engine::Behaviour<Data> {
 
  private:
   void LoadPlayerData();
+  void CorrectSavedValues();
 
   engine::Handle<engine::GameObject> PlayerCar;  // the car chosen in the garage
   std::vector<Picture> headSpritesPools;         // portraits not yet drawn in this race

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/store/prefs.h"
 #include "game/progression/car_info.h"
 #include "game/progression/data.h"
 #include "game/progression/money_text.h"
@@ -68,6 +69,9 @@ void UIEvent::UnLock() {
   CarInfo* info = ShownCar();
   // A car already owned is not sold twice, whatever button the scene leaves showing.
   if (!data || !info || info->UnLock || !data->EnoughMoney(info->costValue)) return;
+  // The money and the car are saved together: neither a failed save nor a crash between them
+  // may leave the money spent and the car not bought.
+  const engine::Store::Batch purchase = engine::Prefs::BeginBatch();
   data->ReduceMoney(info->costValue);
   ShowMoney();
   info->UnLock = true;

@@ -67,6 +67,28 @@ TEST(DamagedSaveFile, IsMovedAsideKeptByteForByteAndTheGameStartsFromDefaults) {
       {"prefs is a view",
        [](const auto& file) { testing::QueryFile(file, "CREATE VIEW prefs AS SELECT 1;"); },
        "not a table"},
+      {"a trigger that empties prefs",
+       [](const auto& file) {
+         testing::QueryFile(file,
+                            "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                            "INSERT INTO prefs VALUES('coins1', 'int', 5);"
+                            "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;");
+       },
+       "trigger wipe"},
+      {"another table beside prefs",
+       [](const auto& file) {
+         testing::QueryFile(file,
+                            "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                            "CREATE TABLE scores(coins INTEGER);");
+       },
+       "table scores"},
+      {"a view beside prefs",
+       [](const auto& file) {
+         testing::QueryFile(file,
+                            "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                            "CREATE VIEW money AS SELECT value FROM prefs;");
+       },
+       "view money"},
       {"cut in the middle",
        [](const auto& file) {
          MakeGoodFileWithManyRows(file);

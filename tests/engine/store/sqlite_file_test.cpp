@@ -81,16 +81,21 @@ TEST_F(SqliteFile, RowsThatDoNotMatchTheirKindReadAsAbsentUntilWrittenAgain) {
             " ('good', 'int', 5), ('unknown kind', 'bool', 1), ('int as text', 'int', '5'),"
             " ('float as int', 'float', 3), ('string as blob', 'string', x'41'),"
             " ('int too big', 'int', 4294967296), ('float too big', 'float', 1e300),"
-            " ('capital kind', 'INT', 2);");
+            " ('capital kind', 'INT', 2), ('infinite', 'float', 9e999), ('kind as blob', x'696e74', 4),"
+            // The same key as a blob beside the text one: the text row is the saved value.
+            " ('money', 'float', 10.0), (x'6d6f6e6579', 'float', 99999.0);");
   const char* const bad_keys[] = {"unknown kind", "int as text",   "float as int", "string as blob",
-                                  "int too big",  "float too big", "capital kind"};
+                                  "int too big",  "float too big", "capital kind", "infinite",
+                                  "kind as blob"};
   {
     LogCapture log;
     auto store = OpenStore();
     EXPECT_EQ(store->GetInt("good"), 5);
+    EXPECT_EQ(store->GetFloat("money"), 10.0f);
+    EXPECT_TRUE(log.Contains("'money' (blob)"));
     size_t warnings = 0;
     for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
-    EXPECT_EQ(warnings, std::size(bad_keys));
+    EXPECT_EQ(warnings, std::size(bad_keys) + 1);
     for (const char* key : bad_keys) {
       EXPECT_FALSE(store->HasKey(key)) << key;
       EXPECT_EQ(store->GetInt(key, -1), -1) << key;
@@ -98,7 +103,7 @@ TEST_F(SqliteFile, RowsThatDoNotMatchTheirKindReadAsAbsentUntilWrittenAgain) {
     }
     store->SetInt("unknown kind", 9);
   }
-  EXPECT_EQ(QueryFile(File(), "SELECT count(*) FROM prefs"), Rows{{"8"}});
+  EXPECT_EQ(QueryFile(File(), "SELECT count(*) FROM prefs"), Rows{{"12"}});
   LogCapture log;
   auto store = OpenStore();
   EXPECT_EQ(store->GetInt("unknown kind"), 9);

@@ -30,7 +30,6 @@ inline std::vector<StoreCase> StoreCases() {
       {"third", 1.0f / 3.0f},
       {"largest float", std::numeric_limits<float>::max()},
       {"tiniest float", std::numeric_limits<float>::denorm_min()},
-      {"infinity", std::numeric_limits<float>::infinity()},
       {"empty", std::string()},
       {"colon", std::string("int:42")},
       {"zero byte inside", "before\0after"s},

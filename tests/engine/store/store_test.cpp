@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,14 +74,22 @@ TEST_P(StoreOnEveryBackend, DeleteKeyAndDeleteAll) {
   EXPECT_EQ(store_.GetInt("level"), 3);
 }
 
-TEST_P(StoreOnEveryBackend, FloatThatIsNotANumberIsRefused) {
-  LogCapture log;
-  store_.SetFloat("speed", 4.0f);
-  store_.SetFloat("speed", std::nanf(""));
-  store_.SetFloat("fresh", std::nanf(""));
-  EXPECT_EQ(store_.GetFloat("speed"), 4.0f);
-  EXPECT_FALSE(store_.HasKey("fresh"));
-  EXPECT_TRUE(log.Contains("not a number"));
+TEST_P(StoreOnEveryBackend, FloatThatIsNotFiniteIsRefused) {
+  const std::pair<float, const char*> refused[] = {
+      {std::nanf(""), "not a number"},
+      {std::numeric_limits<float>::infinity(), "infinite"},
+      {-std::numeric_limits<float>::infinity(), "infinite"},
+  };
+  for (const auto& [value, said] : refused) {
+    SCOPED_TRACE(said);
+    LogCapture log;
+    store_.SetFloat("speed", 4.0f);
+    store_.SetFloat("speed", value);
+    store_.SetFloat("fresh", value);
+    EXPECT_EQ(store_.GetFloat("speed"), 4.0f);
+    EXPECT_FALSE(store_.HasKey("fresh"));
+    EXPECT_TRUE(log.Contains(said));
+  }
 }
 
 TEST_P(StoreOnEveryBackend, ListenerHearsEveryWriteAndDeletion) {

@@ -40,6 +40,7 @@ TEST(StoreValueText, MalformedTextReadsAsAbsent) {
       "int: 4", "int:+4",    "int:1.5",    "int:2147483648", "int:-2147483649",
       "float:", "float:abc", "float:1.5x", "float: 1.5",     "float:nan",
       "bool:1", "Int:3",     ":3",         "string",         "strings:x",
+      "float:inf", "float:-inf", "float:infinity", "float:1e39", "float:-3.5e38",
   };
   for (const char* text : malformed) {
     EXPECT_FALSE(DecodeValue(text).has_value()) << "'" << text << "'";

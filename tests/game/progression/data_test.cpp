@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/store/memory_store_backend.h"
 #include "engine/store/prefs.h"
 #include "game/progression/data.h"
 #include "game/race/player_controller.h"
@@ -119,13 +121,44 @@ TEST_F(DataTest, WinsStepThroughGuideThenLevelsOneTwoThreeAndRound) {
 TEST_F(DataTest, LevelNumbersOutsideTheLoopStepOrWrap) {
   engine::Prefs::SetInt("GuideLevel", 1);
   const struct {
-    int stored, written;
+    int level, written;
   } cases[] = {{0, 1}, {7, 1}, {-3, -2}, {3, 1}};
   for (const auto& c : cases) {
-    engine::Prefs::SetInt("GameLevel", c.stored);
     Data* data = MakeData();
+    data->unLockLevel = c.level;
     data->UpdateLevel();
-    EXPECT_EQ(engine::Prefs::GetInt("GameLevel", 99), c.written) << "from " << c.stored;
+    EXPECT_EQ(engine::Prefs::GetInt("GameLevel", 99), c.written) << "from " << c.level;
+  }
+}
+
+// Values no game could have saved (a hand-edited or damaged save) would lock the garage on a
+// level with no scene, or buy every car.
+TEST_F(DataTest, SavedValuesTheGameCannotUseAreReadAsTheNearestItAllowsAndSavedSo) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const struct {
+    int savedLevel;
+    float savedMoney;
+    int level;
+    float money;
+  } cases[] = {
+      {0, 10.0f, 1, 10.0f},
+      {4, -1e6f, 1, 0.0f},
+      {-1, 3.4e38f, 1, 1e7f},
+      {2147483647, kInfinity, 1, 0.0f},
+      {2, -kInfinity, 2, 0.0f},
+      {3, 9999.5f, 3, 9999.5f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.savedLevel) + ", money " + std::to_string(c.savedMoney));
+    Data::instancce.reset();
+    engine::StoreEntries saved{{"GameLevel", c.savedLevel}, {"GuideLevel", 1}, {"Money", c.savedMoney}};
+    engine::Prefs::Install(
+        std::make_unique<engine::Store>(std::make_unique<engine::MemoryStoreBackend>(std::move(saved))));
+    Data* data = MakeData();
+    EXPECT_EQ(data->unLockLevel, c.level);
+    EXPECT_EQ(data->GetMoney(), c.money);
+    EXPECT_EQ(engine::Prefs::GetInt("GameLevel"), c.level);
+    EXPECT_EQ(engine::Prefs::GetFloat("Money"), c.money);
   }
 }
 
