@@ -5,6 +5,7 @@
 
 #include "engine/core/event_log.h"
 #include "engine/core/log.h"
+#include "engine/core/printable_text.h"
 #include "engine/services/recording_haptics.h"
 #include "engine/services/services.h"
 
@@ -16,7 +17,7 @@ std::string EventOutput::Open(const std::string& path) {
     file_ = stdout;
   } else {
     file_ = std::fopen(path.c_str(), "w");
-    if (!file_) return "racer: --events '" + path + "': " + std::strerror(errno);
+    if (!file_) return "racer: --events '" + engine::Printable(path) + "': " + std::strerror(errno);
     owned_ = true;
   }
   engine::EventLog::SetSink([this](const std::string& line) { Write(line); });
@@ -50,7 +51,7 @@ std::string EventOutput::Close() {
   if (owned_ && std::fclose(file_) != 0 && writeError_ == 0) writeError_ = errno != 0 ? errno : EIO;
   file_ = nullptr;
   if (writeError_ == 0) return {};
-  return "racer: --events '" + path_ + "': the event log could not be written: " + std::strerror(writeError_);
+  return "racer: --events '" + engine::Printable(path_) + "': the event log could not be written: " + std::strerror(writeError_);
 }
 
 EventOutput::~EventOutput() {

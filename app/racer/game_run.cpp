@@ -14,6 +14,7 @@
 #include "app/racer/presentation.h"
 #include "app/racer/save_location.h"
 #include "engine/core/event_log.h"
+#include "engine/core/printable_text.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -49,12 +50,12 @@ std::string Check(const Options& options, const engine::World& world, Checked& c
   if (options.inputPath) {
     auto loaded = engine::InputScript::Load(*options.inputPath);
     if (const auto* error = std::get_if<engine::ParseError>(&loaded))
-      return "racer: --input '" + *options.inputPath + "': " + error->message;
+      return "racer: --input '" + engine::Printable(*options.inputPath) + "': " + error->message;
     checked.script = std::move(std::get<engine::InputScript>(loaded));
   }
   if (options.scene) {
     const auto found = ResolveScene(world, *options.scene);
-    if (!found) return "racer: --scene '" + *options.scene + "': no such scene";
+    if (!found) return "racer: --scene '" + engine::Printable(*options.scene) + "': no such scene";
     checked.startScene = *found;
   }
   checked.dataFolder = DataFolder(options.dataDir);
@@ -68,7 +69,7 @@ std::string CheckOrExplain(const Options& options, const engine::World& world, C
   try {
     return Check(options, world, checked);
   } catch (const std::filesystem::filesystem_error& error) {
-    return std::string("racer: ") + error.what();
+    return "racer: " + engine::Printable(error.what(), 400);
   }
 }
 

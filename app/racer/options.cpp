@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/printable_text.h"
+
 namespace racer {
 namespace {
 
@@ -27,7 +29,7 @@ std::optional<uint64_t> ParseWhole(const std::string& text, uint64_t low, uint64
 }
 
 std::string WholeNumberExpected(const std::string& option, const std::string& text, uint64_t low, uint64_t high) {
-  return "racer: " + option + " '" + text + "': takes a whole number from " + std::to_string(low) + " to " +
+  return "racer: " + option + " '" + engine::Printable(text) + "': takes a whole number from " + std::to_string(low) + " to " +
          std::to_string(high) + ", in plain decimal digits";
 }
 
@@ -78,7 +80,7 @@ std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& ar
   } catch (const CLI::CallForHelp&) {
     return UsageStop{0, app.help()};
   } catch (const CLI::ParseError& error) {
-    return UsageStop{2, std::string("racer: ") + error.what() + "\nTry 'racer --help'."};
+    return UsageStop{2, "racer: " + engine::Printable(error.what(), 400) + "\nTry 'racer --help'."};
   }
   const NamedValue named[] = {
       {"--scene", sceneOption, &scene, "a scene name or build index"},
@@ -106,7 +108,7 @@ std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& ar
   if (*shotOption) options.screenshotPath = screenshot;
   if (*sizeOption) {
     if (!ParseSize(size, options.width, options.height))
-      return UsageStop{2, "racer: --size '" + size + "': takes WxH, each a whole number of pixels from " +
+      return UsageStop{2, "racer: --size '" + engine::Printable(size) + "': takes WxH, each a whole number of pixels from " +
                               std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide) +
                               " (for example 720x1280)"};
     options.sizeGiven = true;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/printable_text.h"
 #include "engine/store/sqlite_store_backend.h"
 
 namespace racer {
@@ -122,7 +123,7 @@ std::string CheckOutputPlaces(const OutputPlaces& places) {
     if (!path || *path == "-") continue;
     std::string problem;
     const auto place = Locate(*path, problem);
-    if (!place) return "racer: " + std::string(option) + " '" + *path + "': " + problem;
+    if (!place) return "racer: " + std::string(option) + " '" + engine::Printable(*path) + "': " + problem;
     outputs.push_back({option, *path, *place});
   }
   std::optional<Place> input;
@@ -132,7 +133,7 @@ std::string CheckOutputPlaces(const OutputPlaces& places) {
   }
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const Output& output = outputs[i];
-    const std::string named = "racer: " + std::string(output.option) + " '" + output.path + "': ";
+    const std::string named = "racer: " + std::string(output.option) + " '" + engine::Printable(output.path) + "': ";
     if (IsSaveFile(output.place, places.dataFolder)) return named + "that is the game's save file; choose another name";
     if (input && SameFile(output.place, *input)) return named + "that is the --input script; choose another name";
     if (i > 0 && SameFile(output.place, outputs[0].place))

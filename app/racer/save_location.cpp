@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/event_log.h"
+#include "engine/core/printable_text.h"
 #include "engine/store/desktop_store.h"
 #include "engine/store/prefs.h"
 
@@ -18,7 +19,7 @@ std::filesystem::path DataFolder(const std::optional<std::string>& dataDirOption
 std::string CheckDataFolder(const std::filesystem::path& folder) {
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
-    return "racer: --data-dir '" + folder.string() + "': not a folder";
+    return "racer: --data-dir '" + engine::Printable(folder.string()) + "': not a folder";
   return {};
 }
 

@@ -18,7 +18,13 @@ nlohmann::json ToJson(const EventValue& value) {
   struct Visitor {
     nlohmann::json operator()(std::monostate) const { return nullptr; }
     nlohmann::json operator()(int64_t v) const { return v; }
-    nlohmann::json operator()(double v) const { return v; }
+    // JSON has no infinity or NaN, and the library would write null in their place, which
+    // reads as "no value"; a word keeps the fault visible to whoever reads the log.
+    nlohmann::json operator()(double v) const {
+      if (std::isnan(v)) return "nan";
+      if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+      return v;
+    }
     nlohmann::json operator()(bool v) const { return v; }
     nlohmann::json operator()(std::string_view v) const { return std::string(v); }
   };

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+// std::monostate is written as null (a value that is gone, as a deleted save); a double that
+// is not finite as the string "inf", "-inf" or "nan", never as null.
 using EventValue = std::variant<std::monostate, int64_t, double, bool, std::string_view>;
 
 class EventLog {

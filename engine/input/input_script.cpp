@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/printable_text.h"
 #include "engine/input/key_names.h"
 
 namespace engine {
@@ -18,8 +19,26 @@ namespace {
 // Far beyond any run (about six months of frames), and leaves room to count a tap's lift.
 constexpr int kLastFrame = 999999999;
 constexpr std::string_view kCoordinatesExpected = "expected X and Y, fractions of the screen from 0 to 1";
+// A wheel turned further in one frame is a typing slip, not a scroll.
+constexpr int kMostWheelClicks = 1000;
+// A script is a few short lines a frame; this is some hours of dense input, and it stops a
+// device that never ends (--input /dev/zero) at once.
+constexpr std::size_t kMostScriptBytes = 16u << 20;
+// A UTF-8 byte-order mark that some editors put at the start of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+// Words are separated by spaces and tabs only; a line may end in a carriage return.
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+// A script is plain text: any other control byte (a vertical tab, an escape, a NUL) is a
+// mistake, reported rather than read as a separator or a part of a word.
+std::size_t FindControlByte(std::string_view line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7f) return i;
+  }
+  return std::string_view::npos;
+}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -41,6 +60,7 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 }
 
 std::optional<int> ParseFrame(std::string_view word) {
+  if (word.empty() || word.front() == '-') return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kLastFrame)
@@ -48,14 +68,35 @@ std::optional<int> ParseFrame(std::string_view word) {
   return value;
 }
 
-// Our own number check rather than from_chars: the browser build's library has no
-// floating-point from_chars.
-std::optional<float> ParseNumber(std::string_view word) {
+// A plain decimal: an optional minus, digits, and optionally a point and more digits. No
+// exponent, base prefix, infinity or leading plus: nothing that reads as a different number
+// than it shows.
+bool IsPlainDecimal(std::string_view word) {
+  if (!word.empty() && word.front() == '-') word.remove_prefix(1);
+  const std::size_t point = word.find('.');
+  const std::string_view whole = word.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view("0") : word.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(whole) && digits(fraction);
+}
+
+// strtod rather than from_chars: the browser build's library has no floating-point from_chars.
+std::optional<double> ParseNumber(std::string_view word) {
+  if (!IsPlainDecimal(word)) return std::nullopt;
   const std::string copy(word);
-  char* end = nullptr;
-  const double value = std::strtod(copy.c_str(), &end);
-  if (copy.empty() || end != copy.c_str() + copy.size()) return std::nullopt;
-  return static_cast<float>(value);
+  return std::strtod(copy.c_str(), nullptr);
+}
+
+// A plain decimal from 0 to 1 judged by its digits, so that 1.0000000001 is not rounded into
+// the screen.
+bool IsFraction(std::string_view word) {
+  const std::string_view whole = word.substr(0, word.find('.'));
+  if (whole == "0") return true;
+  if (whole != "1") return false;
+  const std::string_view fraction = word.substr(whole.size() + (word.size() > whole.size() ? 1 : 0));
+  return std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; });
 }
 
 // A finger number: one or two plain digits, so that `touch 1 down` reads as finger 1 while
@@ -93,14 +134,20 @@ class Parser {
 };
 
 std::optional<ParseError> Parser::ReadLine(int lineNumber, std::string_view rawLine) {
-  const std::string_view content = Trim(rawLine.substr(0, rawLine.find('#')));
+  if (!rawLine.empty() && rawLine.back() == '\r') rawLine.remove_suffix(1);
+  std::string_view content = Trim(rawLine.substr(0, rawLine.find('#')));
   const std::vector<std::string_view> words = SplitWords(content);
-  if (words.empty()) return std::nullopt;
   currentLine_ = lineNumber;
 
   std::optional<std::string> problem;
-  const std::optional<int> frame = ParseFrame(words[0]);
-  if (!frame)
+  const std::optional<int> frame = words.empty() ? std::nullopt : ParseFrame(words[0]);
+  if (const std::size_t control = FindControlByte(rawLine); control != std::string_view::npos) {
+    content = Trim(rawLine);
+    problem = "byte " + Printable(rawLine.substr(control, 1)) + " at column " + std::to_string(control + 1) +
+              " is a control character; a script is plain text, its words separated by spaces or tabs";
+  } else if (words.empty()) {
+    return std::nullopt;
+  } else if (!frame)
     problem = "expected a frame number (a whole number from 0 to " + std::to_string(kLastFrame) + ") first";
   else if (*frame < lastFrame_)
     problem = "frame " + std::to_string(*frame) + " comes after frame " + std::to_string(lastFrame_) +
@@ -108,8 +155,8 @@ std::optional<ParseError> Parser::ReadLine(int lineNumber, std::string_view rawL
   else
     problem = ReadEvent(*frame, words);
   if (!problem) return std::nullopt;
-  return ParseError{lineNumber, "input script line " + std::to_string(lineNumber) + ": '" +
-                                    std::string(content) + "': " + *problem};
+  return ParseError{lineNumber, "input script line " + std::to_string(lineNumber) + ": '" + Printable(content, 120) +
+                                    "': " + Printable(*problem, 400)};
 }
 
 std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::string_view>& words) {
@@ -169,10 +216,12 @@ std::optional<std::string> Parser::ReadWheel(ScriptEvent& event, const std::vect
   event.kind = ScriptEvent::Kind::Wheel;
   constexpr std::string_view kClicksExpected = "expected DY, wheel clicks (positive scrolls up)";
   if (words.size() < 3) return std::string(kClicksExpected);
-  const std::optional<float> clicks = ParseNumber(words[2]);
+  const std::optional<double> clicks = ParseNumber(words[2]);
   if (!clicks) return "'" + std::string(words[2]) + "' is not a number: " + std::string(kClicksExpected);
-  if (!std::isfinite(*clicks)) return "wheel clicks " + std::string(words[2]) + " are not a finite number";
-  event.wheel = *clicks;
+  if (!(std::fabs(*clicks) <= kMostWheelClicks))
+    return "wheel clicks " + std::string(words[2]) + " are outside -" + std::to_string(kMostWheelClicks) + " to " +
+           std::to_string(kMostWheelClicks);
+  event.wheel = static_cast<float>(*clicks);
   return std::nullopt;
 }
 
@@ -193,11 +242,10 @@ std::optional<std::string> Parser::ReadPoint(ScriptEvent& event, const std::vect
   float coordinates[2] = {0.0f, 0.0f};
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string_view word = words[first + i];
-    const std::optional<float> value = ParseNumber(word);
+    const std::optional<double> value = ParseNumber(word);
     if (!value) return "'" + std::string(word) + "' is not a number: " + std::string(kCoordinatesExpected);
-    if (!(*value >= 0.0f && *value <= 1.0f))
-      return std::string(i == 0 ? "X " : "Y ") + std::string(word) + " is outside 0..1";
-    coordinates[i] = *value;
+    if (!IsFraction(word)) return std::string(i == 0 ? "X " : "Y ") + std::string(word) + " is outside 0..1";
+    coordinates[i] = static_cast<float>(*value);
   }
   event.point = {coordinates[0], coordinates[1]};
   return std::nullopt;
@@ -233,6 +281,7 @@ std::optional<std::string> Parser::CheckFinger(const ScriptEvent& event) {
 }  // namespace
 
 std::variant<InputScript, ParseError> InputScript::Parse(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   Parser parser;
   int lineNumber = 0;
   std::size_t start = 0;
@@ -248,9 +297,10 @@ std::variant<InputScript, ParseError> InputScript::Parse(std::string_view text) 
 }
 
 std::variant<InputScript, ParseError> InputScript::Load(const std::string& path) {
-  const auto unreadable = [&path]() {
+  const std::string named = "input script '" + Printable(path) + "'";
+  const auto unreadable = [&named]() {
     const int cause = errno;
-    std::string message = "cannot read input script '" + path + "'";
+    std::string message = "cannot read " + named;
     if (cause != 0) message += std::string(": ") + std::strerror(cause);
     return ParseError{0, message};
   };
@@ -259,8 +309,12 @@ std::variant<InputScript, ParseError> InputScript::Load(const std::string& path)
   if (!file) return unreadable();
   std::string text;
   char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
     text.append(buffer, static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kMostScriptBytes)
+      return ParseError{0, named + " is larger than " + std::to_string(kMostScriptBytes >> 20) +
+                               " MiB; a script is a few short lines a frame"};
+  }
   if (file.bad()) return unreadable();
   return Parse(text);
 }

@@ -69,6 +69,9 @@ TEST(RacerProgram, BadCommandLinesAndInputsStopWithStatusTwoBeforeWritingAnythin
       {{"--screenshot", dir.path().string()}, "is a folder"},
       {{"--screenshot", (dir / "bad.txt" / "shot.png").string()}, "does not exist"},
       {{"--screenshot", "/proc/racer-shot.png"}, "cannot write there"},
+      // Outside text is quoted escaped, so it cannot clear or recolour the terminal.
+      {{"--scene", "\x1b[2J"}, "--scene '\\x1b[2J': no such scene"},
+      {{"--input", "/dev/zero"}, "larger than 16 MiB"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"--headless"};

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 using Kind = ScriptEvent::Kind;
+using namespace std::string_view_literals;
 
 const InputScript& Parsed(const std::variant<InputScript, ParseError>& result) {
   if (const auto* error = std::get_if<ParseError>(&result)) ADD_FAILURE() << error->message;
@@ -104,8 +105,17 @@ TEST(InputScript, EmptyOrCommentOnlyScriptHasNoEvents) {
   EXPECT_TRUE(Parsed(InputScript::Parse("# nothing\n   \n")).events().empty());
 }
 
+// Some editors start a UTF-8 file with a byte-order mark; a script saved by one still reads.
+TEST(InputScript, SkipsAByteOrderMarkAtTheStart) {
+  const auto result = InputScript::Parse("\xEF\xBB\xBF" "3 tap 0.5 1.000\r\n4 wheel -2\n");
+  const auto& events = Parsed(result).events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].point, glm::vec2(0.5f, 1.0f));
+  EXPECT_EQ(events[1].wheel, -2.0f);
+}
+
 struct BadScript {
-  const char* text;
+  std::string_view text;
   int line;
   const char* message;  // a fragment of the expected message
 };
@@ -122,6 +132,8 @@ TEST_P(BadInputScript, NamesTheLineTheTextAndWhatWasExpected) {
   EXPECT_NE(error->message.find(GetParam().message), std::string::npos) << error->message;
   EXPECT_EQ(error->message.rfind("input script line " + std::to_string(GetParam().line) + ": ", 0), 0u)
       << error->message;
+  // The message goes to a terminal: bytes from the file are shown escaped, never raw.
+  for (const char c : error->message) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << error->message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"7 tap 0.5x 0.5", 1, "'0.5x' is not a number"},
         BadScript{"7 tap 1.5 0.5", 1, "X 1.5 is outside 0..1"},
         BadScript{"7 tap 0.5 -0.1", 1, "Y -0.1 is outside 0..1"},
-        BadScript{"7 tap nan 0.5", 1, "X nan is outside 0..1"},
+        BadScript{"7 tap nan 0.5", 1, "'nan' is not a number"},
+        // Numbers are plain decimals, read as they show: no other base, exponent or rounding in.
+        BadScript{"7 tap 0x1p-1 0.5", 1, "'0x1p-1' is not a number"},
+        BadScript{"7 tap 1e-400 0.5", 1, "'1e-400' is not a number"},
+        BadScript{"7 tap +0.5 0.5", 1, "'+0.5' is not a number"},
+        BadScript{"7 tap 1.0000000000000000001 0.5", 1, "X 1.0000000000000000001 is outside 0..1"},
+        BadScript{"7 tap -0 0.5", 1, "X -0 is outside 0..1"},
+        // Only spaces and tabs separate words; other control bytes are shown escaped and whole.
+        BadScript{"7 tap 0.5\v0.5", 1, "'7 tap 0.5\\x0b0.5': byte \\x0b at column 10 is a control character"},
+        BadScript{"7 tap 0.5 0.5\r8 quit", 1, "byte \\x0d at column 14"},
+        BadScript{"1 quit\n7 key down\x1b[2J # clear", 2, "'7 key down\\x1b[2J # clear'"},
+        BadScript{"7 tap 0.5\0 0.5 # after the NUL"sv, 1,
+                  "'7 tap 0.5\\x00 0.5 # after the NUL': byte \\x00 at column 10"},
+        BadScript{"7 key down caf\xc3\xa9\xff", 1, "unknown key 'caf\xc3\xa9\\xff'"},
         BadScript{"7 key press A", 1, "expected down or up"},
         BadScript{"7 key down", 1, "expected a key name"},
         BadScript{"7 key down Shift", 1, "unknown key 'Shift'"},
@@ -163,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"5 touch 1 down 0 0\n6 touch 1 down 0 0", 2, "finger 1 is already down"},
         BadScript{"5 wheel", 1, "expected DY"},
         BadScript{"5 wheel up", 1, "'up' is not a number"},
-        BadScript{"5 wheel inf", 1, "wheel clicks inf are not a finite number"},
+        BadScript{"5 wheel inf", 1, "'inf' is not a number"},
+        BadScript{"5 wheel 1e3", 1, "'1e3' is not a number"},
+        BadScript{"5 wheel -1000.5", 1, "wheel clicks -1000.5 are outside -1000 to 1000"},
         BadScript{"5 wheel 1 2", 1, "unexpected '2'"}));
 
 TEST(InputScript, TapLiftsBeforeTheNextFrameIsRead) {
@@ -181,6 +208,13 @@ TEST(InputScript, LoadsAFileOrSaysWhyNot) {
   ASSERT_NE(error, nullptr);
   EXPECT_EQ(error->line, 0);
   EXPECT_NE(error->message.find("cannot read input script '" + path + "'"), std::string::npos);
+
+  // A device that never ends stops at the size limit instead of filling the memory.
+  const auto endless = InputScript::Load("/dev/zero");
+  error = std::get_if<ParseError>(&endless);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->line, 0);
+  EXPECT_NE(error->message.find("'/dev/zero' is larger than 16 MiB"), std::string::npos) << error->message;
 }
 
 }  // namespace
