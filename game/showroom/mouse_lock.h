@@ -1,0 +1,24 @@
+// Rests the interface's pointer input for a while after a button press or a body click, so
+// that a second tap cannot land while the first one's animation plays. A new lock during a
+// lock restarts the wait with its own duration.
+#pragma once
+
+#include "engine/core/component.h"
+
+class MouseLock final : public engine::Behaviour<MouseLock> {
+ public:
+  static inline MouseLock* Instance = nullptr;  // the scene's one, from its creation to its end
+
+  void Awake() override { Instance = this; }
+  void Update() override;
+  void OnDestroy() override;
+
+  void Lock(float duration);
+  void SetActive();    // the interface takes taps again
+  void SetDeactive();  // taps on the interface are ignored
+  bool locked() const { return pending_; }
+
+ private:
+  float remaining_ = 0.0f;  // seconds until SetActive runs
+  bool pending_ = false;
+};
