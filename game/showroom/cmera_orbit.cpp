@@ -17,8 +17,6 @@ constexpr float kZoomDeadBand = 0.1f;
 // time, as the showroom was tuned.
 float DampingStep(float rate) { return std::clamp(engine::Time::fixedDeltaTime() * rate, 0.0f, 1.0f); }
 
-float WheelAxis(const engine::Input& input) { return input.mouseScrollDelta().y * 0.1f; }
-
 }  // namespace
 
 void CmeraOrbit::Start() {
@@ -80,7 +78,7 @@ void CmeraOrbit::Zoom() {
                                         minDistance, maxDistance);
       lastMousePos = input.mousePosition();
     }
-  } else if (const float axis = WheelAxis(input); axis != 0.0f) {
+  } else if (const float axis = input.GetAxis("Mouse ScrollWheel"); axis != 0.0f) {
     cameraDistance = -cameraTf->localPosition().z;
     targetCameraDistance =
         std::clamp(cameraDistance - axis * cameraDistance * mouseScroollRatio, minDistance, maxDistance);
