@@ -12,6 +12,8 @@ inline constexpr int kGuideLevelScene = 2;
 inline constexpr int kLevel1Scene = 3;
 inline constexpr int kLevel2Scene = 4;
 inline constexpr int kLevel3Scene = 5;
+// The showroom stands apart: no scene opens it; it is started by name.
+inline constexpr int kShowroomScene = 7;
 
 void RegisterAll(engine::World& world);
 
@@ -22,5 +24,6 @@ void BuildGuideLevel();
 void BuildLevel1();
 void BuildLevel2();
 void BuildLevel3();
+void BuildShowroomScene();
 
 }  // namespace scenes

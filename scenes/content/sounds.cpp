@@ -231,6 +231,31 @@ const SoundBank& Sounds() {
   return Bank();
 }
 
+const ShowroomSoundBank& ShowroomSounds() {
+  static const ShowroomSoundBank bank = [] {
+    ShowroomSoundBank made;
+    Signal open = Melody({kC5, kE5, kG5, kC6}, 0.05f, Waveform::Sine);
+    Synth::MixInto(open, Blip(Waveform::Triangle, 600.0f, 2400.0f, 0.3f, {0.01f, 0.0f, 1.0f, 0.2f}), 0.0f, 0.3f);
+    made.lightOpen = Finish("light_open", std::move(open), 0.55f);
+    Signal close = Melody({kC6, kG5, kE5, kC5}, 0.05f, Waveform::Sine);
+    Synth::MixInto(close, Blip(Waveform::Triangle, 2400.0f, 500.0f, 0.3f, {0.01f, 0.0f, 1.0f, 0.2f}), 0.0f, 0.3f);
+    made.lightClose = Finish("light_close", std::move(close), 0.55f);
+    Signal whoosh = Synth::Tone(Waveform::Noise, 6000.0f, 0.55f, 0.6f);
+    Synth::LowPass(whoosh, 1800.0f);
+    Synth::ApplyEnvelope(whoosh, {0.18f, 0.1f, 0.7f, 0.25f});
+    Synth::MixInto(whoosh, Blip(Waveform::Sine, 90.0f, 180.0f, 0.5f, {0.1f, 0.1f, 0.6f, 0.2f}), 0.0f, 0.5f);
+    made.explode = Finish("explode", std::move(whoosh), 0.6f);
+    made.colorWheel = Finish("color_wheel", Blip(Waveform::Sine, 500.0f, 1500.0f, 0.09f, {0.003f, 0.03f, 0.4f, 0.05f}), 0.5f);
+    Signal spray = Synth::Tone(Waveform::Noise, 9000.0f, 0.9f, 0.4f);
+    Synth::LowPass(spray, 5000.0f);
+    Synth::ApplyEnvelope(spray, {0.05f, 0.3f, 0.5f, 0.4f});
+    Synth::MixInto(spray, Melody({kG5, kC6}, 0.12f, Waveform::Sine), 0.55f, 0.5f);
+    made.carColorChange = Finish("car_color_change", std::move(spray), 0.5f);
+    return made;
+  }();
+  return bank;
+}
+
 void BuildSoundPlayers() {
   if (engine::World::Current()->FindObjectOfType<SoundCues>(true)) return;
   for (const Recipe& recipe : kGarageClips) Make(recipe);

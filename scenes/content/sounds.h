@@ -28,6 +28,16 @@ struct SoundBank {
 // The whole bank, generated once a run and shared: the clips not made yet are made now.
 const SoundBank& Sounds();
 
+// The showroom's five sounds, made when the showroom first opens.
+struct ShowroomSoundBank {
+  engine::ClipPointer lightOpen;       // "light_open": a rising shimmer as the lamps come on
+  engine::ClipPointer lightClose;      // "light_close": the same falling away
+  engine::ClipPointer explode;         // "explode": a soft whoosh as the car comes apart or back
+  engine::ClipPointer colorWheel;      // "color_wheel": a bright pop as the colour ring opens
+  engine::ClipPointer carColorChange;  // "car_color_change": a spray-like sweep with a chime
+};
+const ShowroomSoundBank& ShowroomSounds();
+
 // The players of these sounds, made once a run and kept: the effects, the praise voices and
 // the music, each with an audio source of its own, and the cues that play them at the game's
 // moments. Does nothing when they are already there. Only the garage's clips (the click and
