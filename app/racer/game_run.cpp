@@ -13,6 +13,7 @@
 #include "app/racer/output_paths.h"
 #include "app/racer/presentation.h"
 #include "app/racer/save_location.h"
+#include "app/racer/state_digest.h"
 #include "engine/core/event_log.h"
 #include "engine/core/printable_text.h"
 #include "engine/core/random.h"
@@ -91,6 +92,11 @@ void Play(engine::World& world, const Options& options, engine::ScriptedInputSou
     run.frameLimit = options.frames;
     run.script = script;
     run.beforeFrame = beforeFrame;
+    std::optional<StateDigest> digest;
+    if (options.digestEvery) {
+      digest.emplace(*options.digestEvery);
+      run.afterFrame = [&] { digest->AfterFrame(world); };
+    }
     engine::RunHeadless(world, run);
     return;
   }

@@ -11,6 +11,7 @@ namespace {
 constexpr uint64_t kMostFrames = 1000000000;
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 8192;
+constexpr uint64_t kMostDigestFrames = 1000000;
 
 // A whole number in plain decimal digits, with no sign, spaces, leading zeros or other base,
 // from `low` to `high`: what a person means by a number on a command line, nothing the C
@@ -58,7 +59,7 @@ struct NamedValue {
 std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& arguments) {
   Options options;
   CLI::App app{"racer: a casual 3D racing game for touch screens", "racer"};
-  std::string scene, dataDir, input, events, screenshot, size, frames, seed;
+  std::string scene, dataDir, input, events, screenshot, size, frames, seed, digest;
   app.add_flag("--headless", options.headless, "no window, no audio device; fixed 1/60 s frames, as fast as possible");
   auto* sceneOption = app.add_option("--scene", scene, "start in this scene (name or build index) instead of the boot scene");
   auto* framesOption = app.add_option("--frames", frames, "stop after N frames (0 to 1000000000)");
@@ -71,6 +72,7 @@ std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& ar
   auto* eventsOption = app.add_option("--events", events, "JSON Lines event log (a file, or - for standard output)");
   auto* shotOption = app.add_option("--screenshot", screenshot, "write a PNG of the last frame");
   auto* sizeOption = app.add_option("--size", size, "window or offscreen size, WxH (default: window 540x960, offscreen 720x1280)");
+  auto* digestOption = app.add_option("--digest", digest, "a digest event of the race's state every N frames (1 to 1000000)");
   app.add_flag("--mute", options.mute, "no sound");
   app.add_flag("--sdk-never-ready", options.sdkNeverReady, "the publisher SDK never reports ready (for tests)");
 
@@ -100,6 +102,14 @@ std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& ar
   if (*seedOption) {
     options.seed = ParseWhole(seed, 0, UINT64_MAX);
     if (!options.seed) return UsageStop{2, WholeNumberExpected("--seed", seed, 0, UINT64_MAX)};
+  }
+  if (*digestOption) {
+    const auto parsed = ParseWhole(digest, 1, kMostDigestFrames);
+    if (!parsed) return UsageStop{2, WholeNumberExpected("--digest", digest, 1, kMostDigestFrames)};
+    // Only headless frames are the same length in every run, and a digest goes into the log.
+    if (!options.headless || !*eventsOption)
+      return UsageStop{2, "racer: --digest needs --headless and --events: it writes the state of fixed frames into the event log"};
+    options.digestEvery = static_cast<int>(*parsed);
   }
   if (*sceneOption) options.scene = scene;
   if (*dataOption) options.dataDir = dataDir;

@@ -25,6 +25,7 @@ struct Options {
   bool sizeGiven = false;
   bool mute = false;
   bool sdkNeverReady = false;
+  std::optional<int> digestEvery;  // a `digest` event every this many frames (headless)
 };
 
 // What went wrong with the command line, ready to print; the program then exits with `status`

@@ -13,6 +13,7 @@ HeadlessEnd RunHeadless(World& world, const HeadlessRun& run) {
     if (run.script && run.script->Feed(input, static_cast<int>(frame))) return HeadlessEnd::ScriptQuit;
     if (run.beforeFrame) run.beforeFrame(frame);
     world.Frame(kHeadlessFrameSeconds);
+    if (run.afterFrame) run.afterFrame();
   }
 }
 

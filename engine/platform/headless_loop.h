@@ -17,6 +17,7 @@ struct HeadlessRun {
   std::optional<int64_t> frameLimit;       // stop after this many frames
   ScriptedInputSource* script = nullptr;   // pushes its events before each frame
   std::function<void(int64_t frame)> beforeFrame;  // e.g. an autoplay driver's touches
+  std::function<void()> afterFrame;                // e.g. a digest of the state the frame left
 };
 
 enum class HeadlessEnd { FrameLimit, ScriptQuit, GameQuit };

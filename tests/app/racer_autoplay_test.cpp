@@ -50,5 +50,31 @@ TEST(RacerAutoplay, FromBootItWinsRaceAfterRaceThroughTheLevelLoop) {
   EXPECT_EQ(events.back()["type"], "quit");
 }
 
+// Same seed, same race, same state at every digest: a race's randomness all comes from the
+// seed. The first digest that differs names the frame where the runs parted.
+TEST(RacerAutoplay, TwoRunsOfTheSameRaceAgreeDigestByDigest) {
+  TempDir first, second;
+  const auto race = [](const TempDir& dir) {
+    return RunRacerWithEvents(dir, {"--headless", "--autoplay", "--seed", "7", "--frames", "1500", "--digest", "60",
+                                    "--data-dir", (dir / "data").string()});
+  };
+  const auto a = race(first), b = race(second);
+  ASSERT_EQ(a.status, 0) << a.output;
+  ASSERT_EQ(b.status, 0) << b.output;
+  const auto digestsA = OfType(ParseEvents(a.events), "digest"), digestsB = OfType(ParseEvents(b.events), "digest");
+  ASSERT_EQ(digestsA.size(), 25u);
+  ASSERT_EQ(digestsB.size(), digestsA.size());
+  for (std::size_t i = 0; i < digestsA.size(); ++i) {
+    ASSERT_EQ(digestsA[i]["frame"], 60 * static_cast<int>(i + 1));
+    ASSERT_EQ(digestsA[i]["hash"], digestsB[i]["hash"])
+        << "the runs part at frame " << digestsA[i]["frame"] << ":\n" << digestsA[i]["state"] << "\n" << digestsB[i]["state"];
+  }
+  // It was a race, with every car on the road and moving, not a garage at rest.
+  const auto& last = digestsA.back();
+  EXPECT_EQ(last["state"].get<std::string>().rfind("GuideLevel ", 0), 0u) << last["state"];
+  EXPECT_EQ(last["cars"], 6);
+  EXPECT_NE(last["hash"], digestsA[digestsA.size() - 2]["hash"]);
+}
+
 }  // namespace
 }  // namespace racer_test

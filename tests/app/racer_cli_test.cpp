@@ -60,6 +60,8 @@ TEST(RacerProgram, BadCommandLinesAndInputsStopWithStatusTwoBeforeWritingAnythin
       {{"--seed", "18446744073709551616"}, "from 0 to 18446744073709551615"},
       {{"--size", " 720x+1280"}, "each a whole number of pixels from 16 to 8192"},
       {{"--size", "0720x1280"}, "--size"},
+      {{"--digest", "0", "--events", "-"}, "--digest '0': takes a whole number from 1 to 1000000"},
+      {{"--digest", "60"}, "--digest needs --headless and --events"},
       // An empty value is a slip of quoting; it once ended in an uncaught exception.
       {{"--events", ""}, "--events is empty"},
       {{"--screenshot", ""}, "--screenshot is empty"},
@@ -78,7 +80,8 @@ TEST(RacerProgram, BadCommandLinesAndInputsStopWithStatusTwoBeforeWritingAnythin
     if (c.arguments.front() != "--frames") arguments.insert(arguments.end(), {"--frames", "5"});
     if (c.arguments.front() != "--data-dir") arguments.insert(arguments.end(), {"--data-dir", (dir / "data").string()});
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-    const bool ownLog = c.arguments.front() == "--events";
+    // Cases about the log itself give their own --events, or none at all.
+    const bool ownLog = c.arguments.front() == "--events" || c.arguments.front() == "--digest";
     const auto run = ownLog ? RunRacer(arguments) : RunRacerWithEvents(dir, arguments);
     EXPECT_EQ(run.status, 2) << c.mentions << "\n" << run.output;
     EXPECT_NE(run.output.find(c.mentions), std::string::npos) << run.output;
