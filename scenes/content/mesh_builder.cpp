@@ -161,6 +161,13 @@ void MeshBuilder::AddRock(glm::vec3 centre, glm::vec3 radii, ContentRandom& rand
 }
 
 engine::Mesh MeshBuilder::Build() {
+  // Grown a corner at a time, the lists would keep up to twice the room they need for as
+  // long as the mesh lives.
+  mesh_.positions.shrink_to_fit();
+  mesh_.normals.shrink_to_fit();
+  mesh_.uvs.shrink_to_fit();
+  mesh_.colors.shrink_to_fit();
+  mesh_.indices.shrink_to_fit();
   mesh_.MarkDirty();
   return std::move(mesh_);
 }

@@ -56,6 +56,13 @@ std::vector<std::shared_ptr<engine::Mesh>> CutIntoParts(const engine::Mesh& mesh
   }
   std::vector<std::shared_ptr<engine::Mesh>> cut;
   for (auto& [cell, part] : parts) {
+    // Grown a triangle at a time, each list would keep up to twice the room it needs for
+    // as long as the track is raced.
+    part->positions.shrink_to_fit();
+    part->normals.shrink_to_fit();
+    part->colors.shrink_to_fit();
+    part->uvs.shrink_to_fit();
+    part->indices.shrink_to_fit();
     part->MarkDirty();
     cut.push_back(std::move(part));
   }
@@ -64,6 +71,12 @@ std::vector<std::shared_ptr<engine::Mesh>> CutIntoParts(const engine::Mesh& mesh
 
 std::vector<std::shared_ptr<engine::Mesh>> Parts(const engine::Mesh& mesh) { return CutIntoParts(mesh, kPartSize); }
 
+std::vector<std::shared_ptr<engine::Mesh>> SceneryParts(const engine::VertexPath& path, const TrackStyle& style) {
+  std::vector<std::shared_ptr<engine::Mesh>> parts;
+  for (engine::Mesh& cell : BuildSceneryCells(path, style, kPartSize)) parts.push_back(std::make_shared<engine::Mesh>(std::move(cell)));
+  return parts;
+}
+
 constexpr engine::TextureOptions kTiled{engine::TextureFilter::Linear, engine::TextureWrap::Repeat, true};
 
 }  // namespace
@@ -71,7 +84,7 @@ constexpr engine::TextureOptions kTiled{engine::TextureFilter::Linear, engine::T
 std::shared_ptr<engine::Texture> RoadTexture(RoadStyle style) { return MakeTexture(RoadImage(style), kTiled); }
 
 std::vector<TrackPiece> BuildTrackPieces(const engine::VertexPath& path, const TrackStyle& style) {
-  TrackMeshes meshes = BuildTrackMeshes(path, style);
+  TrackMeshes meshes = BuildTrackSurfaces(path, style);
   return {
       {"Road", Parts(meshes.road), Textured("road", RoadTexture(style.road))},
       {"Kerbs", Parts(meshes.kerbs), Textured("kerbs", MakeTexture(KerbImage(), kTiled))},
@@ -79,7 +92,7 @@ std::vector<TrackPiece> BuildTrackPieces(const engine::VertexPath& path, const T
       {"Ground", CutIntoParts(meshes.ground, kGroundPartSize), Textured("ground", MakeTexture(GrassImage(), kTiled))},
       {"Walls", Parts(meshes.walls), VertexColoured("walls")},
       {"Gantry", Parts(meshes.gantry), VertexColoured("gantry")},
-      {"Scenery", Parts(meshes.scenery), VertexColoured("scenery")},
+      {"Scenery", SceneryParts(path, style), VertexColoured("scenery")},
       {"Gaps", Parts(meshes.gaps), VertexColoured("gaps")},
   };
 }

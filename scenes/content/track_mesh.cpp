@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "scenes/content/mesh_builder.h"
@@ -385,7 +386,7 @@ std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const
   return placer.Take();
 }
 
-TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style) {
+TrackMeshes BuildTrackSurfaces(const engine::VertexPath& path, const TrackStyle& style) {
   const TrackEdges edges = EdgesFor(style.roadWidth);
   TrackMeshes meshes;
   meshes.road = Road(path, edges);
@@ -395,9 +396,27 @@ TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& s
   meshes.walls = Walls(path, edges, style);
   meshes.gantry = Gantry(path, edges, style);
   meshes.gaps = Gaps(path, edges, style);
+  return meshes;
+}
+
+TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style) {
+  TrackMeshes meshes = BuildTrackSurfaces(path, style);
   MeshBuilder scenery("scenery");
   for (const SceneryPlacement& item : PlaceScenery(path, style)) AddSceneryModel(scenery, item, style);
   meshes.scenery = scenery.Build();
+  return meshes;
+}
+
+std::vector<engine::Mesh> BuildSceneryCells(const engine::VertexPath& path, const TrackStyle& style, float cellSize) {
+  std::map<std::pair<int, int>, MeshBuilder> cells;
+  for (const SceneryPlacement& item : PlaceScenery(path, style)) {
+    const std::pair<int, int> cell(static_cast<int>(std::floor(item.position.x / cellSize)),
+                                   static_cast<int>(std::floor(item.position.z / cellSize)));
+    AddSceneryModel(cells.try_emplace(cell, "scenery").first->second, item, style);
+  }
+  std::vector<engine::Mesh> meshes;
+  meshes.reserve(cells.size());
+  for (auto& [cell, builder] : cells) meshes.push_back(builder.Build());
   return meshes;
 }
 

@@ -67,5 +67,11 @@ struct TrackMeshes {
 };
 
 TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style);
+// The same without the scenery, which is by far the largest piece.
+TrackMeshes BuildTrackSurfaces(const engine::VertexPath& path, const TrackStyle& style);
+// The scenery as one mesh for each square of `cellSize` world units that a model stands in,
+// built straight into its square: the whole track's scenery never exists a second time
+// while it is cut up for drawing.
+std::vector<engine::Mesh> BuildSceneryCells(const engine::VertexPath& path, const TrackStyle& style, float cellSize);
 
 }  // namespace scenes

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -31,13 +30,19 @@ constexpr float kRoadThickness = 0.2f;
 constexpr float kWallThickness = 0.5f;
 constexpr float kFinishDepth = 2.0f;     // deep enough that no car crosses it between two physics steps
 
-// What a track looks like, built once a run per track: the shapes never change, and each
-// race scene only makes the objects that draw the shared meshes.
+// What the track raced last looks like: a restart, or the next race on the same track, only
+// makes the objects that draw the shared meshes. One track is kept, not all four: a track's
+// meshes take several megabytes, and the old race's objects, the meshes' only other owners,
+// are gone by the time the next race is built, so its meshes are freed before the new ones.
 const std::vector<TrackPiece>& PiecesOf(const TrackShape& shape, const engine::VertexPath& path) {
-  static std::map<std::string, std::vector<TrackPiece>> pieces;
-  auto found = pieces.find(shape.name);
-  if (found == pieces.end()) found = pieces.emplace(shape.name, BuildTrackPieces(path, shape.style)).first;
-  return found->second;
+  static std::string track;
+  static std::vector<TrackPiece> pieces;
+  if (track != shape.name) {
+    pieces.clear();
+    pieces = BuildTrackPieces(path, shape.style);
+    track = shape.name;
+  }
+  return pieces;
 }
 
 // The store's road material, so that it re-textures this road with the others.
