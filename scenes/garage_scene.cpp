@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_modal.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 #include "game/feedback/bg_gradient.h"
@@ -35,7 +36,6 @@
 #include "scenes/content/sounds.h"
 #include "scenes/player_data.h"
 #include "scenes/scene_catalog.h"
-#include "scenes/screen_cover.h"
 
 namespace scenes {
 namespace {
@@ -217,7 +217,8 @@ void BuildSettings(engine::GameObject* canvas) {
          });
   engine::GameObject* panel = Element("Settings", canvas, kCentre, {0, 0}, {560, 560});
   panel->AddComponent<engine::UiImage>()->color = kPanel;
-  CoverScreenBehind(panel);
+  // Open, it takes every tap, so that RACE! and the arrows cannot be pressed under it.
+  panel->AddComponent<engine::UiModal>();
   Label(Element("Heading", panel, {0.5f, 1.0f}, {0, -60}, {400, 70}), "Settings", 44.0f);
   SettingRow<SoundToggle>(panel, "SoundButton", "Sound", 100);
   SettingRow<DouDongSwitch>(panel, "VibrationButton", "Vibration", -10);

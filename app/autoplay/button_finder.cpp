@@ -12,6 +12,7 @@
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/ui_rect.h"
+#include "game/progression/data.h"
 #include "game/progression/game_controller.h"
 
 namespace autoplay {
@@ -94,9 +95,18 @@ std::optional<glm::vec2> ButtonFinder::ButtonToTap(engine::World& world) {
   const engine::Input& input = engine::CurrentInput();
   tree_.Collect(world, {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())});
   // In the garage the shopping decides; should its button not be pressable, racing is.
-  if (const auto garage = SeeGarage(world))
+  if (const auto garage = SeeGarage(world)) {
+    nextCarPrice_ = NextCarPrice(*garage);
     if (const auto point = Named(tree_, buttons, GarageButton(*garage))) return point;
+  }
+  if (WantsToShop())
+    if (const auto point = Named(tree_, buttons, "Exit")) return point;
   return Best(tree_, buttons);
+}
+
+bool ButtonFinder::WantsToShop() const {
+  const Data* data = Data::instancce.get();
+  return data && nextCarPrice_ && data->GetMoney() >= *nextCarPrice_;
 }
 
 }  // namespace autoplay

@@ -1,6 +1,7 @@
 // Which on-screen button the autoplay driver would press now, as a player would: the win or
-// lose panel's continue or restart button while a panel shows; in the garage the one its
-// shopping asks for (garage_driver.h), else the button that plays.
+// lose panel's continue or restart button while a panel shows, or its way to the garage once
+// the money buys the next car; in the garage the one its shopping asks for
+// (garage_driver.h), else the button that plays.
 #pragma once
 
 #include <optional>
@@ -23,7 +24,11 @@ class ButtonFinder {
   std::optional<glm::vec2> ButtonToTap(engine::World& world);
 
  private:
-  engine::UiTree tree_;  // the interface as it is now, to see what lies on top
+  // On a result panel: the garage, when the money buys the car the driver saves up for.
+  bool WantsToShop() const;
+
+  engine::UiTree tree_;                // the interface as it is now, to see what lies on top
+  std::optional<float> nextCarPrice_;  // of the first locked car, as last seen in the garage
 };
 
 }  // namespace autoplay

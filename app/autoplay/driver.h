@@ -1,5 +1,5 @@
 // The built-in player of `racer --autoplay`. Before each frame it looks at the scene and
-// pushes what a player's finger would do into the input: it buys and chooses cars in the
+// pushes what a player's finger would do into the input: it buys and races cars in the
 // garage as its money allows, taps through the win and lose panels, and in a race it holds
 // a finger down and drags it sideways to stay on the road and pass the cars ahead.
 #pragma once

@@ -45,6 +45,12 @@ std::optional<GarageView> SeeGarage(engine::World& world) {
   return view;
 }
 
+std::optional<float> NextCarPrice(const GarageView& view) {
+  for (const GarageCard& card : view.cards)
+    if (!card.owned) return card.price;
+  return std::nullopt;
+}
+
 std::string_view GarageButton(const GarageView& view) {
   const int count = static_cast<int>(view.cards.size());
   if (count == 0 || view.shown < 0 || view.shown >= count) return "PlayButton";

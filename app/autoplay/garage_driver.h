@@ -26,6 +26,9 @@ struct GarageView {
 // The garage as it is now; empty when the garage is not open.
 std::optional<GarageView> SeeGarage(engine::World& world);
 
+// The price of the first locked card, which the driver saves up for; empty when it owns them all.
+std::optional<float> NextCarPrice(const GarageView& view);
+
 // The name of the button to press next: "RightButton" (the next card) or "LeftButton" (the
 // previous one) on the way to the card wanted, then "BuyButton", "PlayButton".
 std::string_view GarageButton(const GarageView& view);

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/exact_component.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_modal.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
 
@@ -57,6 +58,7 @@ void UiTree::Collect(World& world, glm::vec2 screenSize) {
 void UiTree::SizeCanvases(World& world, glm::vec2 screenSize) {
   canvases_.clear();
   elements_.clear();  // they may name objects destroyed since
+  modalStart_ = -1;
   for (Canvas* canvas : Canvas::enabled().items()) {
     const GameObject& object = *canvas->gameObject();
     if (&object.world() != &world || object.destroyed() || !canvas->isActiveAndEnabled()) continue;
@@ -69,6 +71,7 @@ void UiTree::SizeCanvases(World& world, glm::vec2 screenSize) {
 
 void UiTree::GatherElements() {
   elements_.clear();
+  modalStart_ = -1;
   for (Canvas* canvas : canvases_) {
     GameObject& root = *canvas->gameObject();
     Visit(root, CanvasFrame(*canvas), ApplyGroup({}, FindExact<AlphaGroup>(root)), *canvas);
@@ -76,6 +79,10 @@ void UiTree::GatherElements() {
 }
 
 void UiTree::Visit(GameObject& object, const UiFrame& frame, const GroupState& group, const Canvas& canvas) {
+  if (const UiModal* modal = FindExact<UiModal>(object); modal && modal->isActiveAndEnabled()) {
+    modalStart_ = static_cast<std::ptrdiff_t>(elements_.size());
+    modal_ = {&object, nullptr, nullptr, frame, group, &canvas};
+  }
   for (const auto& component : object.components()) {
     if (!component->isActiveAndEnabled()) continue;
     if (auto* image = AsExactly<UiImage>(*component)) {
@@ -93,9 +100,12 @@ void UiTree::Visit(GameObject& object, const UiFrame& frame, const GroupState& g
 }
 
 const UiElement* UiTree::Raycast(glm::vec2 screenPoint) const {
-  for (auto element = elements_.rbegin(); element != elements_.rend(); ++element)
-    if (IsRaycastTarget(*element) && element->frame.Contains(screenPoint)) return &*element;
-  return nullptr;
+  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(elements_.size()) - 1; i >= 0; --i) {
+    if (i < modalStart_) return &modal_;
+    const UiElement& element = elements_[static_cast<size_t>(i)];
+    if (IsRaycastTarget(element) && element.frame.Contains(screenPoint)) return &element;
+  }
+  return modalStart_ >= 0 ? &modal_ : nullptr;
 }
 
 }  // namespace engine

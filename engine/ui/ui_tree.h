@@ -4,6 +4,7 @@
 // pointer tests walk it backwards to find what is on top.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -44,7 +45,9 @@ class UiTree {
   void SizeCanvases(World& world, glm::vec2 screenSize);
   void GatherElements();
   const std::vector<UiElement>& elements() const { return elements_; }
-  // The topmost element under the point that takes the pointer, or null.
+  // The topmost element under the point that takes the pointer, or null. While a panel
+  // marked UiModal shows, a point that meets nothing of it or of what is drawn over it gives
+  // that panel (an element with neither image nor text).
   const UiElement* Raycast(glm::vec2 screenPoint) const;
 
  private:
@@ -52,6 +55,9 @@ class UiTree {
 
   std::vector<Canvas*> canvases_;
   std::vector<UiElement> elements_;
+  // The topmost modal panel shown: where its elements start in elements_ (-1: none).
+  std::ptrdiff_t modalStart_ = -1;
+  UiElement modal_;
 };
 
 // Whether the element catches the pointer at all (ignoring where the pointer is).

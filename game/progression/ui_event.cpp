@@ -9,6 +9,7 @@
 #include "game/progression/car_info.h"
 #include "game/progression/data.h"
 #include "game/progression/money_text.h"
+#include "game/progression/race_order.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ void UIEvent::PlayGame() {
   if (!data) return;
   if (const CarInfo* info = ShownCar()) data->SetPlayerCar(info->carTemplate.get());
   if (isLuPing) return engine::SceneManager::LoadScene("LuPing");
-  if (data->isGuideLevel) return engine::SceneManager::LoadScene("GuideLevel");
-  engine::SceneManager::LoadScene("Level" + std::to_string(data->unLockLevel));
+  engine::SceneManager::LoadScene(NextRaceScene(*data));
 }
 
 void UIEvent::isLockCar(bool result) {

@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_modal.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/feedback/dou_dong_switch.h"
 #include "game/feedback/play_on_show.h"
 #include "game/feedback/sound_toggle.h"
+#include "game/progression/data.h"
+#include "game/progression/race_order.h"
 #include "scenes/content/sounds.h"
 #include "scenes/race/race_art.h"
 #include "scenes/race/race_name_tags.h"
@@ -159,6 +163,7 @@ void BuildValueRow(engine::GameObject* panel, const char* row, const char* capti
 engine::GameObject* BuildResultPanel(engine::GameObject* canvas, const char* name, const char* title, float height) {
   engine::GameObject* panel = Element(name, canvas, kCentre, {0.0f, 0.0f}, {600.0f, height});
   panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
+  panel->AddComponent<engine::UiModal>();  // nothing under a result panel can be pressed
   Label(Element("Title", panel, kTop, {0.0f, -80.0f}, {560.0f, 90.0f}), title, 60.0f);
   panel->SetActive(false);
   return panel;
@@ -168,9 +173,10 @@ engine::GameObject* BuildWinPanel(engine::GameObject* canvas) {
   engine::GameObject* panel = BuildResultPanel(canvas, "WinPanel", "You finished!", 620.0f);
   BuildValueRow(panel, "Rank", "Place", 90.0f);
   BuildValueRow(panel, "Money", "Reward", 0.0f);
-  BuildButton(panel, "Restart", "Again", -190.0f);
-  BuildButton(panel, "Continue", "Next", 0.0f);
-  BuildButton(panel, "Exit", "Garage", 190.0f);
+  // No "Again" here: the win has already moved the stored level on, so a replay would be
+  // paid as a level the player never plays. The next race or the garage, then.
+  BuildButton(panel, "Continue", "Next", -110.0f);
+  BuildButton(panel, "Exit", "Garage", 110.0f);
   return panel;
 }
 
@@ -219,12 +225,11 @@ RacePanels BuildRacePanels(engine::Transform* aiCars, int rivalCount) {
 void WirePanelButtons(const RacePanels& panels, GamePlayPart* part) {
   const auto restart = [](GamePlayPart& flow) { flow.RestartGame(); };
   const auto exit = [](GamePlayPart& flow) { flow.ExitGames(); };
-  // The stored level has already moved on: the garage opens the next race from there.
+  // The stored level has already moved on: the race the garage would open, with the same car.
   const auto next = [](GamePlayPart& flow) {
     flow.LevelPass();
-    flow.ExitGames();
+    if (const Data* data = Data::instancce.get()) engine::SceneManager::LoadScene(NextRaceScene(*data));
   };
-  OnClick(panels.win, "Restart", part, restart);
   OnClick(panels.win, "Continue", part, next);
   OnClick(panels.win, "Exit", part, exit);
   OnClick(panels.lose, "Restart", part, restart);

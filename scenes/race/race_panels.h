@@ -24,7 +24,7 @@ engine::Canvas* AddRaceCanvas(engine::GameObject* holder, int sortOrder);
 struct RacePanels {
   StartUI* start = nullptr;             // on "StartPanel"
   engine::Transform* gaming = nullptr;  // "GamingPanel", whose child "Slider" is the progress bar
-  engine::GameObject* win = nullptr;    // "WinPanel": "Rank/Value", "Money/Value", Restart, Continue, Exit
+  engine::GameObject* win = nullptr;    // "WinPanel": "Rank/Value", "Money/Value", Continue (the next race), Exit
   engine::GameObject* lose = nullptr;   // "LosePanel": Restart, Exit
 };
 

@@ -1,6 +1,6 @@
 // A player's road through the game from boot: the garage opens the guide level until it is
-// won once, then the levels in the order 1, 2, 3, 1; what is won is stored, and survives the
-// program being started again on the same save folder.
+// won once, then the levels in the order 1, 2, 3, 1, whichever panel buttons lead there; what
+// is won is stored, and survives the program being started again on the same save folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +61,65 @@ TEST(Progression, TheGuideIsPlayedUntilWonThenTheLevelsGoOneTwoThreeOne) {
   EXPECT_EQ(engine::Prefs::GetInt("GuideLevel", 0), 1);
   EXPECT_EQ(engine::Prefs::GetInt("GameLevel", 0), 2);
   EXPECT_EQ(engine::Prefs::GetFloat("Money", 0.0f), 5 * 200.0f) << "five wins in first place";
+}
+
+// The race just opened, run clear of things on the road and of contact with the rivals.
+std::string Opened(RaceWorld& race) {
+  race.Frames(1);
+  race.ClearTheRoad();
+  race.TurnOffContact();
+  return race.activeScene();
+}
+
+bool BuiltWith(const RaceWorld& race, const std::string& car) {
+  const Korvane::PlayerController* player = race.player();
+  return player && player->arms && player->arms->gameObject()->name().rfind(car, 0) == 0;
+}
+
+TEST(Progression, WhicheverPanelButtonsArePressedTheLevelsComeInOrderAndEachWinPaysOnce) {
+  RaceWorld race;
+  Boot(race);
+  race.Frames(1);
+  race.TapButton("Canvas/RightButton");
+  race.TapButton("Canvas/RightButton");
+  race.TapButton("Canvas/PlayButton");
+  std::vector<std::string> raced{Opened(race)};
+  const auto lose = [&] {
+    ASSERT_TRUE(race.RunCountdown());
+    Korvane::Dispatcher::Instance().SendMessage(MessageType::GameLose);  // off the road
+    race.Frames(2);
+  };
+  const auto win = [&] {
+    race.WinRace();
+    race.Frames(2);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/WinPanel/Restart"), nullptr) << "no replay of a race already paid";
+  };
+  const auto press = [&](const std::string& button) {
+    race.TapButton(button);
+    if (race.activeScene() == "Garage") {
+      race.Frames(1);
+      race.TapButton("Canvas/PlayButton");
+    }
+    raced.push_back(Opened(race));
+    EXPECT_TRUE(BuiltWith(race, "Car3")) << "the car raced before, in " << raced.back();
+  };
+  lose();
+  press("Canvas/LosePanel/Restart");
+  win();
+  press("Canvas/WinPanel/Continue");
+  win();
+  press("Canvas/WinPanel/Exit");
+  lose();
+  press("Canvas/LosePanel/Exit");
+  win();
+  press("Canvas/WinPanel/Continue");
+  win();
+  press("Canvas/WinPanel/Continue");
+  EXPECT_EQ(raced, (std::vector<std::string>{"GuideLevel", "GuideLevel", "Level1", "Level2", "Level2", "Level3",
+                                             "Level1"}));
+  EXPECT_EQ(engine::Prefs::GetInt("GuideLevel", 0), 1);
+  EXPECT_EQ(engine::Prefs::GetInt("GameLevel", 0), 1);
+  EXPECT_EQ(engine::Prefs::GetFloat("Money", 0.0f), 4 * 200.0f) << "four wins in first place";
 }
 
 TEST(Progression, WhatIsWonSurvivesStartingAgainOnTheSameSaves) {

@@ -154,21 +154,6 @@ TEST(RaceFlow, RestartReloadsTheRaceWithNothingLeftBehind) {
   EXPECT_TRUE(race.RunCountdown()) << "the hundredth reload still counts down and starts";
 }
 
-TEST(RaceFlow, TheWinPanelsButtonsRestartOrGoOnToTheGarage) {
-  RaceWorld race;
-  race.Open("GuideLevel");
-  race.WinRace();
-  race.Frames(2);
-  race.TapButton("Canvas/WinPanel/Restart");
-  race.Frames(1);
-  EXPECT_EQ(race.activeScene(), "GuideLevel");
-  race.WinRace();
-  race.Frames(2);
-  race.TapButton("Canvas/WinPanel/Continue");
-  race.Frames(1);
-  EXPECT_EQ(race.activeScene(), "Garage");
-}
-
 TEST(RaceFlow, TheVibrationSwitchInTheRaceStoresTheChoice) {
   RaceWorld race;
   race.Open("Level1");

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_modal.h"
 #include "engine/ui/ui_text.h"
 #include "tests/engine/ui/ui_test_support.h"
 
@@ -98,6 +99,33 @@ TEST(UiRaycast, CanvasesOfOneSortOrderStackInTheOrderTheyWereMadeAndOnlyTheirWor
   tree.Collect(world, {720, 1280});
   hit = tree.Raycast({360, 640});
   EXPECT_EQ(hit ? hit->object->name() : std::string(), "under");
+}
+
+// An open panel marked modal takes every press: its own controls and what is drawn over it
+// still get theirs, and once it is hidden the buttons under it are reachable again.
+TEST(UiRaycast, AnOpenModalPanelTakesEveryPressThatMissesItsControls) {
+  World world;
+  GameObject* canvas = MakeCanvas(world, {720, 1280});
+  MakeImage(world, canvas, "under", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 1280}));
+  GameObject* panel = MakeImage(world, canvas, "panel", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}));  // 160..560, 440..840
+  panel->AddComponent<UiModal>();
+  MakeImage(world, panel, "ok", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}));                   // 310..410, 590..690
+  MakeImage(world, canvas, "over", At({0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0}, {100, 100}));                // 0..100, 0..100
+  const struct {
+    glm::vec2 point;
+    bool panelShown;
+    const char* expected;
+  } cases[] = {
+      {{360, 640}, true, "ok"},      {{200, 500}, true, "panel"}, {{700, 1200}, true, "panel"},
+      {{50, 50}, true, "over"},      {{700, 1200}, false, "under"}, {{360, 640}, false, "under"},
+  };
+  for (const auto& c : cases) {
+    panel->SetActive(c.panelShown);
+    UiTree tree;
+    tree.Collect(world, {720, 1280});
+    const UiElement* hit = tree.Raycast(c.point);
+    EXPECT_EQ(hit ? hit->object->name() : std::string(), c.expected) << c.point.x << ", " << c.point.y;
+  }
 }
 
 TEST(UiRaycast, FollowsTheTurnOfTheRect) {
