@@ -3,6 +3,26 @@
 #include "game/timers/time_mgr.h"
 #include "game/timers/timer_targets.h"
 
+namespace {
+
+// The tick both straight moves share; `place` sets the world or the local position.
+template <class Timer>
+void Step(Timer& timer, float DeltaTime, const engine::Vector3& from, const engine::Vector3& to,
+          void (engine::Transform::*place)(const engine::Vector3&)) {
+  engine::GameObject* moved = PresentOrRemove(&timer, timer.Gobj);
+  if (!moved || !timer.isTicking) return;
+  timer.CurrentTime += DeltaTime;
+  const float p = EasedProgress(timer.CurrentTime, timer.TargetTime, timer.Accr);
+  (moved->transform().*place)(from + (to - from) * p);
+  if (timer.CurrentTime > timer.TargetTime) {
+    timer.isTicking = false;
+    (moved->transform().*place)(to);
+    TimeMgr::RemoveTimer(&timer);
+  }
+}
+
+}  // namespace
+
 LinearMoveTimer::LinearMoveTimer(engine::GameObject* Gobj, engine::GameObject* TarGobj, engine::Vector3 BiasPos,
                                  float TargetTime, float Accr, bool isBiasAbsolute, bool isLocal)
     : ArtFunCtionTimer(0.0f), BiasPos(BiasPos) {
@@ -23,17 +43,7 @@ LinearMoveTimer::LinearMoveTimer(engine::GameObject* Gobj, engine::GameObject* T
 }
 
 void LinearMoveTimer::GoUpdate(float DeltaTime) {
-  engine::GameObject* moved = PresentOrRemove(this, Gobj);
-  if (!moved) return;
-  if (!isTicking) return;
-  CurrentTime += DeltaTime;
-  const float p = EasedProgress(CurrentTime, TargetTime, Accr);
-  moved->transform().SetPosition(IniWorldPos + (FnlWorldPos - IniWorldPos) * p);
-  if (CurrentTime > TargetTime) {
-    isTicking = false;
-    moved->transform().SetPosition(FnlWorldPos);
-    TimeMgr::RemoveTimer(this);
-  }
+  Step(*this, DeltaTime, IniWorldPos, FnlWorldPos, &engine::Transform::SetPosition);
 }
 
 LinearLocalMoveTimer::LinearLocalMoveTimer(engine::GameObject* Gobj, engine::GameObject* /*TarGobj*/,
@@ -54,15 +64,5 @@ LinearLocalMoveTimer::LinearLocalMoveTimer(engine::GameObject* Gobj, engine::Gam
 }
 
 void LinearLocalMoveTimer::GoUpdate(float DeltaTime) {
-  engine::GameObject* moved = PresentOrRemove(this, Gobj);
-  if (!moved) return;
-  if (!isTicking) return;
-  CurrentTime += DeltaTime;
-  const float p = EasedProgress(CurrentTime, TargetTime, Accr);
-  moved->transform().SetLocalPosition(IniLocalPos + (FnlLocalPos - IniLocalPos) * p);
-  if (CurrentTime > TargetTime) {
-    isTicking = false;
-    moved->transform().SetLocalPosition(FnlLocalPos);
-    TimeMgr::RemoveTimer(this);
-  }
+  Step(*this, DeltaTime, IniLocalPos, FnlLocalPos, &engine::Transform::SetLocalPosition);
 }
