@@ -27,6 +27,14 @@ constexpr std::size_t kMostScriptBytes = 16u << 20;
 // A UTF-8 byte-order mark that some editors put at the start of a file.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// "'WORD' is not a number: EXPECTED". Appended piece by piece: a quote literal added to a
+// string temporary sets off a false overflow warning in optimised builds of GCC 12.
+std::string NotANumber(std::string_view word, std::string_view expected) {
+  std::string message(1, '\'');
+  message.append(word).append("' is not a number: ").append(expected);
+  return message;
+}
+
 // Words are separated by spaces and tabs only; a line may end in a carriage return.
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -217,7 +225,7 @@ std::optional<std::string> Parser::ReadWheel(ScriptEvent& event, const std::vect
   constexpr std::string_view kClicksExpected = "expected DY, wheel clicks (positive scrolls up)";
   if (words.size() < 3) return std::string(kClicksExpected);
   const std::optional<double> clicks = ParseNumber(words[2]);
-  if (!clicks) return "'" + std::string(words[2]) + "' is not a number: " + std::string(kClicksExpected);
+  if (!clicks) return NotANumber(words[2], kClicksExpected);
   if (!(std::fabs(*clicks) <= kMostWheelClicks))
     return "wheel clicks " + std::string(words[2]) + " are outside -" + std::to_string(kMostWheelClicks) + " to " +
            std::to_string(kMostWheelClicks);
@@ -243,7 +251,7 @@ std::optional<std::string> Parser::ReadPoint(ScriptEvent& event, const std::vect
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string_view word = words[first + i];
     const std::optional<double> value = ParseNumber(word);
-    if (!value) return "'" + std::string(word) + "' is not a number: " + std::string(kCoordinatesExpected);
+    if (!value) return NotANumber(word, kCoordinatesExpected);
     if (!IsFraction(word)) return std::string(i == 0 ? "X " : "Y ") + std::string(word) + " is outside 0..1";
     coordinates[i] = static_cast<float>(*value);
   }

@@ -44,7 +44,7 @@ std::string DamagedFileName(const std::string& file_name, std::time_t when, int 
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &parts);
   std::string name = file_name + ".damaged-" + stamp;
-  if (counter > 1) name += "-" + std::to_string(counter);
+  if (counter > 1) name.append("-").append(std::to_string(counter));
   return name;
 }
 
