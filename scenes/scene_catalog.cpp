@@ -1,5 +1,7 @@
 #include "scenes/scene_catalog.h"
 
+#include <string>
+
 #include "scenes/game_layers.h"
 
 namespace scenes {
@@ -13,6 +15,12 @@ void RegisterAll(engine::World& world) {
   world.AddScene(kLevel2Scene, "Level2", BuildLevel2);
   world.AddScene(kLevel3Scene, "Level3", BuildLevel3);
   world.AddScene(kShowroomScene, "Showroom", BuildShowroomScene);
+}
+
+std::optional<int> FindScene(const engine::World& world, std::string_view wanted) {
+  for (const auto& entry : world.scenes())
+    if (entry.name == wanted || std::to_string(entry.buildIndex) == wanted) return entry.buildIndex;
+  return std::nullopt;
 }
 
 }  // namespace scenes

@@ -1,6 +1,9 @@
 // Every scene of the game, registered with a world under its build index and name.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/world.h"
 
 namespace scenes {
@@ -16,6 +19,10 @@ inline constexpr int kLevel3Scene = 5;
 inline constexpr int kShowroomScene = 7;
 
 void RegisterAll(engine::World& world);
+
+// The build index of a scene named by its name or by its build index in decimal, as the
+// command line and the web page's address name a start scene; none when no scene matches.
+std::optional<int> FindScene(const engine::World& world, std::string_view wanted);
 
 // The scenes, one builder each.
 void BuildBoot();

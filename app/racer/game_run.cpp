@@ -38,13 +38,6 @@ struct Checked {
   std::filesystem::path dataFolder;
 };
 
-// The scene to start in: a build index or a name from the catalog.
-std::optional<int> ResolveScene(const engine::World& world, const std::string& wanted) {
-  for (const auto& entry : world.scenes())
-    if (entry.name == wanted || std::to_string(entry.buildIndex) == wanted) return entry.buildIndex;
-  return std::nullopt;
-}
-
 // Everything from outside is checked before anything is written; returns the message to
 // stop with, or empty.
 std::string Check(const Options& options, const engine::World& world, Checked& checked) {
@@ -55,7 +48,7 @@ std::string Check(const Options& options, const engine::World& world, Checked& c
     checked.script = std::move(std::get<engine::InputScript>(loaded));
   }
   if (options.scene) {
-    const auto found = ResolveScene(world, *options.scene);
+    const auto found = scenes::FindScene(world, *options.scene);
     if (!found) return "racer: --scene '" + engine::Printable(*options.scene) + "': no such scene";
     checked.startScene = *found;
   }

@@ -4,11 +4,14 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/autoplay/driver.h"
 #include "app/web/web_page.h"
 #include "app/web/web_state.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -70,7 +73,11 @@ int main() {
   if (racer_web::AutoplayFromPage()) beforeFrame = [] { driver.BeforeFrame(world, engine::CurrentInput()); };
   racer_web::ExposeState(world, beforeFrame);
 
-  world.LoadScene(scenes::kBootScene);
+  // An address naming no scene of the game opens the game as usual, from the boot scene.
+  const std::string wanted = racer_web::SceneFromPage();
+  const std::optional<int> start = wanted.empty() ? std::nullopt : scenes::FindScene(world, wanted);
+  if (!wanted.empty() && !start) engine::Debug::LogWarning("?scene=" + wanted + ": no such scene, starting as usual");
+  world.LoadScene(start.value_or(scenes::kBootScene));
   engine::WebRun run;
   run.canvas = kCanvas;
   run.beforeFrame = std::move(beforeFrame);

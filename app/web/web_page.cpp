@@ -29,6 +29,15 @@ EM_JS(char*, racer_page_seed, (), {
 
 EM_JS(int, racer_page_autoplay, (), { return new URLSearchParams(location.search).has("autoplay") ? 1 : 0; });
 
+// The text of ?scene=, at most 64 bytes of it, or an empty string, in memory the caller frees.
+EM_JS(char*, racer_page_scene_wanted, (), {
+  const text = (new URLSearchParams(location.search).get("scene") || "").slice(0, 64);
+  const size = lengthBytesUTF8(text) + 1;
+  const memory = _malloc(size);
+  stringToUTF8(text, memory, size);
+  return memory;
+});
+
 EM_JS(void, racer_page_first_frame, (), { globalThis.racerPage && racerPage.firstFrame(); });
 EM_JS(void, racer_page_scene, (const char* name), { globalThis.racerPage && racerPage.scene(UTF8ToString(name)); });
 EM_JS(void, racer_page_failure, (const char* text), { globalThis.racerPage && racerPage.fail(UTF8ToString(text)); });
@@ -53,6 +62,13 @@ std::optional<uint64_t> SeedFromPage() {
 }
 
 bool AutoplayFromPage() { return racer_page_autoplay() != 0; }
+
+std::string SceneFromPage() {
+  char* text = racer_page_scene_wanted();
+  std::string name = text;
+  std::free(text);
+  return name;
+}
 
 void TellFrameShown(const engine::World& world) {
   static bool first = true;

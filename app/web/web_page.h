@@ -18,9 +18,12 @@ void SendLogToConsole();
 void TellFrameShown(const engine::World& world);
 // What the page's address asks of the game, as racer's options do: ?seed=N seeds the shared
 // random generator (a bug report's link replays the same rivals), ?autoplay lets the built-in
-// driver play.
+// driver play, ?scene=NAME (a name or build index, as --scene takes) starts there instead of
+// the boot scene.
 std::optional<uint64_t> SeedFromPage();
 bool AutoplayFromPage();
+// The start scene the address names, or empty.
+std::string SceneFromPage();
 
 // Replaces the loading indicator with a message for the player.
 void TellFailure(const std::string& message);

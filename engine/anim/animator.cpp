@@ -46,6 +46,22 @@ bool Animator::CrossFade(std::string_view state, float seconds, int layer) {
   return true;
 }
 
+int Animator::FindState(const Layer& layer, int stateHash) const {
+  for (size_t i = 0; i < layer.player.stateCount(); ++i)
+    if (StringToHash(layer.player.state(static_cast<int>(i)).name) == stateHash) return static_cast<int>(i);
+  return -1;
+}
+
+bool Animator::Play(int stateHash, int layer) { return CrossFade(stateHash, 0.0f, layer); }
+
+bool Animator::CrossFade(int stateHash, float seconds, int layer) {
+  Layer* target = FindLayer(layer);
+  const int index = target ? FindState(*target, stateHash) : -1;
+  if (index < 0) return false;
+  Enter(*target, index, seconds);
+  return true;
+}
+
 bool Animator::CrossFadeNormalized(std::string_view state, float fractionOfLength, int layer) {
   Layer* target = FindLayer(layer);
   const int index = target ? target->player.Find(state) : -1;
@@ -74,21 +90,26 @@ bool Animator::IsInState(std::string_view state, int layer) const {
   return found && found->current >= 0 && currentStateName(layer) == state;
 }
 
+bool Animator::IsInState(int stateHash, int layer) const {
+  const Layer* found = FindLayer(layer);
+  return found && found->current >= 0 && StringToHash(currentStateName(layer)) == stateHash;
+}
+
 float Animator::normalizedTime(int layer) const {
   const Layer* found = FindLayer(layer);
   return found && found->current >= 0 ? found->player.state(found->current).normalizedTime() : 0.0f;
 }
 
-bool Animator::GetBool(std::string_view name) const {
-  for (const NamedBool& p : parameters_)
-    if (p.name == name) return p.value;
+bool Animator::GetBool(int hash) const {
+  for (const HashedBool& p : parameters_)
+    if (p.hash == hash) return p.value;
   return false;
 }
 
-bool& Animator::Parameter(std::string_view name) {
-  for (NamedBool& p : parameters_)
-    if (p.name == name) return p.value;
-  parameters_.push_back({std::string(name), false});
+bool& Animator::Parameter(int hash) {
+  for (HashedBool& p : parameters_)
+    if (p.hash == hash) return p.value;
+  parameters_.push_back({hash, false});
   return parameters_.back().value;
 }
 
@@ -96,7 +117,7 @@ bool Animator::Holds(const AnimatorTransition& transition, const Layer& layer) {
   switch (transition.condition) {
     case TransitionCondition::Trigger:
       if (!GetBool(transition.parameter)) return false;
-      Parameter(transition.parameter) = false;
+      ResetTrigger(transition.parameter);
       return true;
     case TransitionCondition::BoolTrue:
       return GetBool(transition.parameter);

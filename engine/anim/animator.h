@@ -5,6 +5,9 @@
 // States live on layers. Layer 0 always exists; each further layer is a state machine of
 // its own, sampled after the ones before it, so its clips override theirs on whatever they
 // animate (a hand's fingers over its arm's swing). Parameters are shared by every layer.
+//
+// States and parameters answer to their names and to the numbers StringToHash gives for
+// those names, so a component that sets a trigger every frame can work its number out once.
 #pragma once
 
 #include <memory>
@@ -15,6 +18,7 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/clip_player.h"
 #include "engine/core/component.h"
+#include "engine/core/string_hash.h"
 
 namespace engine {
 
@@ -54,26 +58,34 @@ class Animator final : public Behaviour<Animator> {
   // Enters the state from its start; false (and nothing changes) for unknown states and
   // layers.
   bool Play(std::string_view state, int layer = 0);
+  bool Play(int stateHash, int layer = 0);
   bool CrossFade(std::string_view state, float seconds, int layer = 0);
+  bool CrossFade(int stateHash, float seconds, int layer = 0);
   // As CrossFade, with the fade's length a fraction of the entered state's clip length.
   bool CrossFadeNormalized(std::string_view state, float fractionOfLength, int layer = 0);
   // The state the layer last entered, or "" before any.
   const std::string& currentStateName(int layer = 0) const;
   bool IsInState(std::string_view state, int layer = 0) const;
+  bool IsInState(int stateHash, int layer = 0) const;
   // Clip lengths played in the layer's current state since it was entered.
   float normalizedTime(int layer = 0) const;
 
-  void SetBool(std::string_view name, bool value) { Parameter(name) = value; }
-  bool GetBool(std::string_view name) const;
-  void SetTrigger(std::string_view name) { Parameter(name) = true; }
-  void ResetTrigger(std::string_view name) { Parameter(name) = false; }
+  // A parameter set by its number alone is the same parameter as the one of its name.
+  void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+  void SetBool(int hash, bool value) { Parameter(hash) = value; }
+  bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+  bool GetBool(int hash) const;
+  void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+  void SetTrigger(int hash) { Parameter(hash) = true; }
+  void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+  void ResetTrigger(int hash) { Parameter(hash) = false; }
 
   void Start() override;
   void LateUpdate() override;
 
  private:
-  struct NamedBool {
-    std::string name;
+  struct HashedBool {
+    int hash = 0;  // StringToHash of the parameter's name
     bool value = false;
   };
   struct Layer {
@@ -81,7 +93,8 @@ class Animator final : public Behaviour<Animator> {
     ClipPlayer player;
     int current = -1;  // the state last entered
   };
-  bool& Parameter(std::string_view name);
+  bool& Parameter(int hash);
+  int FindState(const Layer& layer, int stateHash) const;
   bool Holds(const AnimatorTransition& transition, const Layer& layer);
   void TakeTransitions(int layer);
   void Enter(Layer& layer, int state, float fadeSeconds);
@@ -90,7 +103,7 @@ class Animator final : public Behaviour<Animator> {
 
   std::vector<Layer> layers_;
   std::vector<AnimatorTransition> transitions_;
-  std::vector<NamedBool> parameters_;
+  std::vector<HashedBool> parameters_;
 };
 
 }  // namespace engine

@@ -88,6 +88,11 @@ class PhysicsWorld {
                     std::vector<ColliderId>& colliders) const;
   int OverlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask,
                  QueryTriggers triggers, std::vector<ColliderId>& colliders) const;
+  // Moves `shape` out of every solid collider of a layer that `layer` collides with (all
+  // but `ignore`, the mover's own), a few passes at most. Returns how far it was moved; each
+  // surface it was pushed off adds its normal (pointing away from that surface) to `normals`,
+  // which is cleared first. A character's step, not a contact solver.
+  glm::vec3 PushOut(WorldShape& shape, int layer, ColliderId ignore, std::vector<glm::vec3>& normals) const;
 
  private:
   enum class PairKind : std::uint8_t { None, Trigger, Collision };

@@ -72,4 +72,26 @@ void PhysicsWorld::PushOutOfStatics(BodyRecord& body) {
   }
 }
 
+glm::vec3 PhysicsWorld::PushOut(WorldShape& shape, int layer, ColliderId ignore, std::vector<glm::vec3>& normals) const {
+  normals.clear();
+  glm::vec3 moved{0.0f};
+  for (int pass = 0; pass < kPushOutPasses; ++pass) {
+    bool pushed = false;
+    tree_.Query(ShapeBounds(shape), layerMatrix_.CollidesWith(layer), [&](std::uint32_t other) {
+      const ColliderRecord& obstacle = colliders_[other];
+      if (obstacle.isTrigger || !obstacle.enabled || IdOf(other) == ignore || !layerMatrix_.Collides(layer, obstacle.layer))
+        return true;
+      ShapeContact contact;
+      if (!ContactShapes(shape, obstacle.world, contact) || contact.depth <= 0.0f) return true;
+      shape.Translate(contact.normal * contact.depth);
+      moved += contact.normal * contact.depth;
+      normals.push_back(contact.normal);
+      pushed = true;
+      return true;
+    });
+    if (!pushed) break;
+  }
+  return moved;
+}
+
 }  // namespace engine

@@ -231,6 +231,13 @@ describe("the browser build on a phone", () => {
     }
   });
 
+  test("the address names the scene to start in", async () => {
+    for (const [wanted, opened] of [["Level1", "Level1"], ["3", "Level1"], ["NoSuchScene", "Garage"]]) {
+      await page.goto(server.url + "?seed=7&scene=" + wanted);
+      assert.equal(await waitForScene(page, [opened]), opened, `?scene=${wanted}`);
+    }
+  });
+
   test("a browser without WebGL2 is told so", async () => {
     const plain = watch(await context.newPage());
     await plain.addInitScript(() => {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "tests/engine/anim/anim_world.h"
@@ -114,6 +115,30 @@ TEST_F(AnimatorTest, LaterLayersOverrideEarlierOnesOnlyWhereTheyAnimate) {
   RunFrames(16);
   EXPECT_FLOAT_EQ(height(), 6.0f);
   EXPECT_TRUE(animator->IsInState("Sway")) << "the other layer is left alone";
+}
+
+TEST_F(AnimatorTest, StatesAndParametersAnswerToTheirNamesHashes) {
+  animator->AddTransition({"", "CarSpeedMax", TransitionCondition::Trigger, "boost", 0.0f});
+  RunFrames(1);
+  ASSERT_TRUE(animator->Play(StringToHash("CarMove")));
+  EXPECT_TRUE(animator->IsInState(StringToHash("CarMove")));
+  EXPECT_FALSE(animator->Play(StringToHash("CarFly")));
+  ASSERT_TRUE(animator->CrossFade(StringToHash("CarIdle"), 0.0f));
+  EXPECT_EQ(animator->currentStateName(), "CarIdle");
+
+  animator->SetBool(StringToHash("moving"), true);
+  EXPECT_TRUE(animator->GetBool("moving")) << "the number and the name are one parameter";
+  animator->SetTrigger(StringToHash("boost"));
+  RunFrames(1);
+  EXPECT_TRUE(animator->IsInState("CarSpeedMax")) << "a trigger set by its number fires a transition named by its name";
+  EXPECT_FALSE(animator->GetBool(StringToHash("boost")));
+}
+
+TEST(StringHash, IsStableAndTellsNamesApart) {
+  EXPECT_EQ(StringToHash("Idle"), StringToHash(std::string("Id") + "le"));
+  EXPECT_NE(StringToHash("Idle"), StringToHash("idle"));
+  EXPECT_NE(StringToHash("GunShoot"), StringToHash("Gun"));
+  EXPECT_EQ(StringToHash(""), static_cast<int>(2166136261u)) << "a fixed function, not a per-run seed";
 }
 
 }  // namespace
