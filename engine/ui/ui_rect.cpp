@@ -96,6 +96,16 @@ UiFrame ComputeUiFrame(const GameObject& object, const Canvas** canvas) {
 
 UiFrame UiRect::ComputeFrame() const { return ComputeUiFrame(*gameObject()); }
 
+bool ScreenPointToLocalPointInRectangle(const GameObject& object, glm::vec2 screenPoint, glm::vec2& local) {
+  const UiFrame frame = ComputeUiFrame(object);
+  glm::vec2 point;
+  if (!frame.ToLocal(screenPoint, point)) return false;
+  const UiRect* rect = object.GetComponent<UiRect>();
+  const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+  local = point - (frame.min + pivot * frame.size());
+  return true;
+}
+
 glm::vec4 UiRect::GetWorldRect() const { return Bounds(ComputeFrame()); }
 
 glm::vec4 UiRect::GetScreenRectTopLeft() const {

@@ -46,5 +46,9 @@ UiFrame CanvasFrame(const Canvas& canvas);
 UiFrame LayoutChild(const UiFrame& parent, const UiRect* rect, const Transform& transform);
 // The frame of any object under a canvas; the nearest canvas above it, or none.
 UiFrame ComputeUiFrame(const GameObject& object, const Canvas** canvas = nullptr);
+// Where a screen point (pixels from the bottom left) lies in an object's rect, in layout
+// units from the rect's pivot (a canvas's pivot is its centre): the anchored position that
+// puts a child anchored at that pivot under the point. False when the rect is squashed flat.
+bool ScreenPointToLocalPointInRectangle(const GameObject& object, glm::vec2 screenPoint, glm::vec2& local);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_joystick.h"
 #include "engine/ui/ui_modal.h"
 #include "engine/ui/ui_text.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -191,6 +192,37 @@ TEST_F(PointerRouting, ClickNeedsDownAndUpOnTheSameElement) {
   Up({510, 640});
   const std::vector<std::string> expected = {"left.down", "left.up", "left.click", "left.down", "left.drag", "left.up"};
   EXPECT_EQ(journal, expected);
+}
+
+TEST_F(PointerRouting, AJoystickReportsItsDeflectionEveryHeldFrameAndItsRelease) {
+  // A base of radius 100 whose middle is at (200, 300) on screen.
+  GameObject* base = MakeImage(world, canvas, "stick", At({0, 0}, {0, 0}, {100, 200}, {200, 200}));
+  GameObject* knob = MakeRect(world, base, "knob", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80}));
+  auto* stick = base->AddComponent<UiJoystick>();
+  stick->knob = knob->GetComponent<UiRect>();
+  std::vector<glm::vec2> moves;
+  int releases = 0;
+  stick->onMove = [&](glm::vec2 deflection) { moves.push_back(deflection); };
+  stick->onRelease.AddListener([&] { ++releases; });
+
+  Down({250, 300});
+  Move({200, 350});
+  world.Frame(1.0f / 60);  // held still: it reports again
+  Move({200, 600});        // far past the rim: full deflection, no more
+  ASSERT_EQ(moves.size(), 4u);
+  const glm::vec2 expected[] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 1.0f}};
+  for (size_t i = 0; i < moves.size(); ++i) {
+    EXPECT_NEAR(moves[i].x, expected[i].x, 1e-3f) << i;
+    EXPECT_NEAR(moves[i].y, expected[i].y, 1e-3f) << i;
+  }
+  EXPECT_NEAR(knob->GetComponent<UiRect>()->anchoredPosition.y, 100.0f, 1e-3f);
+
+  Up({200, 600});
+  EXPECT_EQ(releases, 1);
+  EXPECT_FALSE(stick->isHeld());
+  EXPECT_EQ(knob->GetComponent<UiRect>()->anchoredPosition, glm::vec2(0.0f)) << "the knob springs back";
+  world.Frame(1.0f / 60);
+  EXPECT_EQ(moves.size(), 4u) << "nothing more once let go";
 }
 
 TEST_F(PointerRouting, PressOnAVisualChildReachesTheButtonAbove) {
