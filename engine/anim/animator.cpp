@@ -137,7 +137,8 @@ void Animator::TakeTransitions(int layerIndex) {
   const std::string& current = currentStateName(layerIndex);
   for (const AnimatorTransition& transition : transitions_) {
     if (transition.layer != layerIndex) continue;
-    const bool leavesHere = transition.from.empty() ? transition.to != current : transition.from == current;
+    const bool leavesHere =
+        transition.from.empty() ? transition.to != current || transition.canTransitionToSelf : transition.from == current;
     if (!leavesHere) continue;
     const int target = layer.player.Find(transition.to);
     if (target < 0 || !Holds(transition, layer)) continue;

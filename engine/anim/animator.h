@@ -36,6 +36,9 @@ struct AnimatorTransition {
   std::string parameter;     // the trigger or bool it waits for
   float fadeSeconds = 0.1f;  // cross-fade length; zero cuts
   int layer = 0;             // the layer whose states it moves between
+  // From any state (from ""): also taken while already in `to`, entering it again. Without
+  // it a trigger set for the state already shown stays set and pulls back later.
+  bool canTransitionToSelf = false;
 };
 
 class Animator final : public Behaviour<Animator> {

@@ -25,6 +25,7 @@ struct CameraData {
   glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};   // used when there is no sky
   const Material* sky = nullptr;                  // a Sky material drawn behind everything
   glm::ivec2 viewportSize{720, 1280};             // target size in pixels
+  glm::ivec2 viewportOrigin{0, 0};                // an inset's bottom-left corner on the target, pixels
 };
 
 glm::mat4 ViewMatrix(const CameraData& camera);

@@ -18,11 +18,19 @@ Camera* Camera::main() {
   const World* world = World::Current();
   Camera* best = nullptr;
   for (Camera* camera : Enabled().items()) {
-    if (&camera->gameObject()->world() != world) continue;
+    if (&camera->gameObject()->world() != world || camera->IsInset()) continue;
     if (camera->gameObject()->CompareTag("MainCamera")) return camera;
     if (best == nullptr || camera->depth < best->depth) best = camera;
   }
   return best;
+}
+
+glm::ivec4 Camera::PixelRect(glm::ivec2 targetSize) const {
+  const glm::vec2 size(targetSize);
+  const glm::vec2 low = glm::clamp(glm::vec2(rect.x, rect.y), 0.0f, 1.0f) * size;
+  const glm::vec2 high = glm::clamp(glm::vec2(rect.x + rect.z, rect.y + rect.w), 0.0f, 1.0f) * size;
+  const glm::ivec2 corner(glm::round(low));
+  return {corner, glm::max(glm::ivec2(glm::round(high)) - corner, glm::ivec2(0))};
 }
 
 CameraData Camera::Data(glm::ivec2 viewportSize) const {

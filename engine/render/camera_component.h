@@ -24,10 +24,20 @@ class Camera final : public Behaviour<Camera> {
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f}; // clear colour when the scene has no sky
   float depth = 0.0f;                                 // among cameras not tagged, lower is chosen first
   std::uint32_t cullingMask = 0xFFFFFFFFu;            // bit n set: objects on layer n are drawn
+  // Where on the screen it draws: x, y of the bottom-left corner, width and height, as
+  // fractions of the screen. A camera whose rect is smaller than the screen is an inset: it
+  // draws over the main view, in order of depth, and is never the main camera itself.
+  glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
 
   // The enabled camera on an object tagged "MainCamera", else the enabled camera with the
   // lowest depth, in the current world; null when there is none.
   static Camera* main();
+  // The enabled cameras of every world.
+  static const EnabledList<Camera>& enabled() { return Enabled(); }
+
+  bool IsInset() const { return rect.x > 0.0f || rect.y > 0.0f || rect.z < 1.0f || rect.w < 1.0f; }
+  // The pixels of a target of `targetSize` that the rect covers: bottom-left corner, size.
+  glm::ivec4 PixelRect(glm::ivec2 targetSize) const;
 
   bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0; }
   // What the renderer needs, for a target of `viewportSize` pixels.

@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera_component.h"
 #include "engine/render/light_component.h"
@@ -74,6 +76,7 @@ void RenderSystem::DrawFrame() {
   RebuildStaticBatchIfChanged(mask);
   CollectMoving(mask);
   renderer_->Render(ViewOf(size), RenderSettings::light, items_);
+  DrawInsets(size);
   if (overlay_) overlay_->Draw(world_, *renderer_, size);
   stats_ = renderer_->stats();
   if (previous) previous->MakeCurrent();
@@ -88,6 +91,29 @@ void RenderSystem::CollectMoving(std::uint32_t cullingMask) {
   }
   const auto batched = staticBatch_.items();
   items_.insert(items_.end(), batched.begin(), batched.end());
+}
+
+// Insets are small views of a few objects of their own (a corner picture of a car on show),
+// so their items are gathered unbatched.
+void RenderSystem::DrawInsets(glm::ivec2 size) {
+  insets_.clear();
+  for (const Camera* camera : Camera::enabled().items())
+    if (&camera->gameObject()->world() == &world_ && camera->IsInset() && camera->isActiveAndEnabled())
+      insets_.push_back(camera);
+  std::stable_sort(insets_.begin(), insets_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const Camera* camera : insets_) {
+    const glm::ivec4 pixels = camera->PixelRect(size);
+    if (pixels.z <= 0 || pixels.w <= 0) continue;
+    CameraData view = camera->Data({pixels.z, pixels.w});
+    view.viewportOrigin = {pixels.x, pixels.y};
+    insetItems_.clear();
+    for (const auto* list : {&MeshRenderer::moving(), &MeshRenderer::scenery()})
+      for (const MeshRenderer* renderer : list->items())
+        if (Drawable(*renderer, world_, camera->cullingMask))
+          insetItems_.push_back({renderer->mesh.get(), renderer->material.get(),
+                                 renderer->transform().localToWorldMatrix(), renderer->color});
+    renderer_->RenderInset(view, RenderSettings::light, insetItems_);
+  }
 }
 
 void RenderSystem::RebuildStaticBatchIfChanged(std::uint32_t cullingMask) {

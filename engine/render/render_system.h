@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class Camera;
+
 // Something drawn in screen space after the 3D view, over whatever it shows.
 class ScreenOverlay {
  public:
@@ -62,6 +64,7 @@ class RenderSystem final : public WorldSystem {
   void DrawFrame();
   CameraData ViewOf(glm::ivec2 size) const;
   void CollectMoving(std::uint32_t cullingMask);
+  void DrawInsets(glm::ivec2 size);
   void RebuildStaticBatchIfChanged(std::uint32_t cullingMask);
 
   World& world_;
@@ -71,6 +74,8 @@ class RenderSystem final : public WorldSystem {
   bool drawEachFrame_ = true;
 
   std::vector<DrawItem> items_;              // this frame's draw list, reused
+  std::vector<DrawItem> insetItems_;         // an inset camera's draw list, reused
+  std::vector<const Camera*> insets_;        // this frame's inset cameras, by depth
   std::vector<DrawItem> staticSources_;      // scenery as it was batched
   std::vector<std::shared_ptr<Material>> staticMaterials_;  // kept alive for the batch
   StaticBatch staticBatch_;

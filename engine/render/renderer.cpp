@@ -230,6 +230,22 @@ void Renderer::Render(const CameraData& camera, const LightData& light,
   stats_ = RenderStats{};
   screenSize_ = camera.viewportSize;
   glViewport(0, 0, camera.viewportSize.x, camera.viewportSize.y);
+  Draw(camera, light, items);
+}
+
+void Renderer::RenderInset(const CameraData& camera, const LightData& light, std::span<const DrawItem> items) {
+  const glm::ivec2 origin = camera.viewportOrigin;
+  const glm::ivec2 size = camera.viewportSize;
+  // Only the inset's own rectangle is cleared; the view under it stays everywhere else.
+  glViewport(origin.x, origin.y, size.x, size.y);
+  glScissor(origin.x, origin.y, size.x, size.y);
+  glEnable(GL_SCISSOR_TEST);
+  Draw(camera, light, items);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, screenSize_.x, screenSize_.y);
+}
+
+void Renderer::Draw(const CameraData& camera, const LightData& light, std::span<const DrawItem> items) {
   glDepthMask(GL_TRUE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

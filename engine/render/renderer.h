@@ -58,6 +58,10 @@ class Renderer {
   // back (grouped by shader, material and mesh), the sky, then transparent items back to
   // front. Items whose bounds are outside the view are skipped.
   void Render(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
+  // Draws a second view into the camera's viewport (viewportOrigin, viewportSize) over what
+  // the last Render drew: clears only that rectangle, adds to the frame's counters, and
+  // leaves sprites drawing over the whole screen as before.
+  void RenderInset(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   // Draws interface quads in the order given over whatever is on screen, in pixels from the
   // top-left of the last Render's viewport (or SetScreenSize).
   void DrawSprites(std::span<const SpriteItem> sprites);
@@ -75,6 +79,7 @@ class Renderer {
   struct FrameState;
 
   Renderer() = default;
+  void Draw(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   const Shader* ShaderFor(const Material& material) const;
   void CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   void DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state);

@@ -134,6 +134,25 @@ TEST_F(AnimatorTest, StatesAndParametersAnswerToTheirNamesHashes) {
   EXPECT_FALSE(animator->GetBool(StringToHash("boost")));
 }
 
+TEST_F(AnimatorTest, AnyStateTransitionsToSelfUseUpATriggerForTheStateShown) {
+  const struct {
+    bool toSelf;
+    const char* after;  // where it is once "boost" was set in CarSpeedMax and "move" took it on
+  } cases[] = {{false, "CarSpeedMax"}, {true, "CarMove"}};
+  for (const auto& c : cases) {
+    animator->AddTransition({"", "CarSpeedMax", TransitionCondition::Trigger, "boost", 0.0f, 0, c.toSelf});
+    animator->AddTransition({"", "CarMove", TransitionCondition::Trigger, "move", 0.0f, 0, c.toSelf});
+    animator->Play("CarSpeedMax");
+    animator->SetTrigger("boost");
+    RunFrames(1);
+    EXPECT_EQ(animator->GetBool("boost"), !c.toSelf);
+    animator->SetTrigger("move");
+    RunFrames(2);
+    EXPECT_EQ(animator->currentStateName(), c.after) << (c.toSelf ? "to self" : "not to self");
+    animator->ResetTrigger("boost");
+  }
+}
+
 TEST(StringHash, IsStableAndTellsNamesApart) {
   EXPECT_EQ(StringToHash("Idle"), StringToHash(std::string("Id") + "le"));
   EXPECT_NE(StringToHash("Idle"), StringToHash("idle"));

@@ -3,6 +3,8 @@
 
 #include "engine/math/types.h"  // its Ray is the one the camera hands out
 #include "engine/render/camera.h"
+#include "engine/core/world.h"
+#include "engine/render/camera_component.h"
 
 namespace engine {
 namespace {
@@ -85,6 +87,21 @@ TEST(CameraMath, TransformedBoundsHoldEveryTurnedCorner) {
   Bounds moved = TransformBounds(box, transform);
   ExpectNear(moved.min, {2, -2, -1}, 1e-5f);
   ExpectNear(moved.max, {8, 2, 1}, 1e-5f);
+}
+
+TEST(CameraInset, ARectSmallerThanTheScreenIsAnInsetThatIsNeverTheMainCamera) {
+  World world;
+  Camera* corner = world.CreateGameObject("Corner")->AddComponent<Camera>();
+  corner->rect = {0.6f, 0.7f, 0.4f, 0.3f};
+  corner->depth = -5.0f;  // lower than the main view's, yet not the main camera
+  Camera* view = world.CreateGameObject("View")->AddComponent<Camera>();
+  world.Frame(1.0f / 60);
+  EXPECT_TRUE(corner->IsInset());
+  EXPECT_FALSE(view->IsInset());
+  EXPECT_EQ(Camera::main(), view);
+  EXPECT_EQ(corner->PixelRect({720, 1280}), glm::ivec4(432, 896, 288, 384));
+  corner->rect = {0.8f, -0.2f, 0.5f, 0.5f};  // hanging off the screen: cut at its edges
+  EXPECT_EQ(corner->PixelRect({100, 100}), glm::ivec4(80, 0, 20, 30));
 }
 
 }  // namespace

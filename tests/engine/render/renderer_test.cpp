@@ -37,6 +37,24 @@ TEST_F(RenderTest, UnlitQuadCoversTheCentreButNotTheCorners) {
   EXPECT_TRUE(PixelNear(image, 62, 62, 0x000000FF, 0));
 }
 
+TEST_F(RenderTest, AnInsetDrawsOnlyInItsCornerOverTheMainView) {
+  Mesh quad = MakeQuad();
+  Material red = MakeUnlit({1, 0, 0, 1});
+  DrawItem items[] = {{&quad, &red}};
+  renderer_->Render(MakeCamera(), LightData{}, items);
+  // The top-right quarter: bottom-left corner (32, 32) in GL's frame.
+  CameraData inset = MakeCamera(5.0f, {32, 32});
+  inset.viewportOrigin = {32, 32};
+  inset.clearColor = {0.0f, 0.0f, 1.0f, 1.0f};
+  renderer_->RenderInset(inset, LightData{}, items);
+  const Image image = ReadPixels(kSize, kSize);
+  EXPECT_TRUE(PixelNear(image, 60, 3, kBlue, 0)) << "the inset's own background in its corner";
+  EXPECT_TRUE(PixelNear(image, 48, 16, kRed, 0)) << "the inset's view of the quad, at its middle";
+  EXPECT_TRUE(PixelNear(image, 3, 60, 0x000000FF, 0)) << "the main view's background is left alone";
+  EXPECT_TRUE(PixelNear(image, 26, 40, kRed, 0)) << "so is the main view's quad";
+  EXPECT_EQ(renderer_->stats().drawCalls, 2) << "both views count in the frame";
+}
+
 TEST_F(RenderTest, BackFacesAreCulledUnlessTheMaterialIsTwoSided) {
   Mesh quad = MakeQuad();
   Material red = MakeUnlit({1, 0, 0, 1});
