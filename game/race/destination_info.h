@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/physics/collider.h"
+#include "game/framework/message.h"
 
 class DestinationInfo final : public engine::Behaviour<DestinationInfo> {
  public:
@@ -13,8 +14,14 @@ class DestinationInfo final : public engine::Behaviour<DestinationInfo> {
   using LapCountReader = int (*)();
   static inline LapCountReader targetRing = nullptr;
 
+  void Awake() override;
+  void OnDestroy() override;
   void OnTriggerEnter(engine::Collider* other) override;
 
  private:
   static int Laps() { return targetRing ? targetRing() : 1; }
+  // The event log gives each finisher's race time, counted from the end of the countdown.
+  void NoteStart(Korvane::Message& message);
+
+  double startTime_ = 0.0;  // game seconds when the race started
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/event_log.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -65,6 +66,8 @@ void PlayerController::BuildCarBody() {
   if (!chosen || !carrier) return;
   engine::Transform* mount = carrier->Find("Rotation/CarPoint");
   engine::GameObject* body = engine::Instantiate(chosen, mount);
+  // Bug reports and tools read from the log which car the player raced.
+  if (engine::EventLog::enabled()) engine::EventLog::Emit("race", {{"car", std::string_view(chosen->name())}});
   body->transform().SetLocalPositionAndRotation(engine::Vector3(0.0f), engine::kIdentityRotation);
   arms = &body->transform();
   if (engine::Transform* collision = body->transform().Find("Collision"))

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_log.h"
 #include "engine/store/prefs.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_slider.h"
@@ -14,6 +15,8 @@
 #include "game/race/ai_car.h"
 #include "game/race/speed_controller.h"
 #include "tests/scenes/race_world.h"
+
+#include <nlohmann/json.hpp>
 
 namespace scenes::testing {
 namespace {
@@ -74,9 +77,15 @@ struct PlaceCase {
 
 class WonRace : public ::testing::TestWithParam<PlaceCase> {};
 
-// Rivals let out of pace control and sent off fast finish ahead of the player, one place each.
+// Rivals let out of pace control and sent off fast finish ahead of the player, one place
+// each; the event log names the car raced and each finisher's place and time.
 TEST_P(WonRace, PaysTheRewardForThePlaceOnceAndAdvancesTheLevel) {
   const PlaceCase& expected = GetParam();
+  std::vector<nlohmann::json> events;
+  engine::EventLog::SetSink([&](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
+  struct SinkGuard {
+    ~SinkGuard() { engine::EventLog::ClearSink(); }
+  } guard;
   RaceWorld race;
   engine::Prefs::SetInt("GuideLevel", 1);
   race.OpenClearRace("Level1");
@@ -103,6 +112,28 @@ TEST_P(WonRace, PaysTheRewardForThePlaceOnceAndAdvancesTheLevel) {
   race.Frames(600);  // whatever else crosses the line, or is sent, the race paid once
   EXPECT_EQ(engine::Prefs::GetFloat("Money", 0.0f), expected.reward);
   EXPECT_EQ(engine::Prefs::GetInt("GameLevel", 0), 2);
+
+  std::vector<std::string> built;
+  std::vector<nlohmann::json> finishes;
+  for (const auto& event : events) {
+    if (event["type"] == "race") built.push_back(event["car"]);
+    if (event["type"] == "finish") finishes.push_back(event);
+  }
+  EXPECT_EQ(built, std::vector<std::string>{"Car1"});
+  ASSERT_EQ(finishes.size(), static_cast<size_t>(expected.place)) << "the rivals ahead, then the player";
+  double before = 0.0;
+  for (size_t i = 0; i < finishes.size(); ++i) {
+    const bool last = i + 1 == finishes.size();
+    EXPECT_EQ(finishes[i]["place"], static_cast<int>(i) + 1);
+    EXPECT_EQ(finishes[i]["player"], last);
+    const std::string car = finishes[i]["car"];
+    if (last) EXPECT_EQ(car, "Game_Part/Player");
+    else EXPECT_TRUE(car.rfind("Rival", 0) == 0 && car.size() > 4 && car.substr(car.size() - 4) == "/Car") << car;
+    const double time = finishes[i]["time"];
+    EXPECT_GE(time, before);
+    EXPECT_LT(time, finishes[i]["t"].get<double>() - 5.0) << "counted from the end of the countdown";
+    before = time;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WonRace,
