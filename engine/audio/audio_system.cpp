@@ -42,6 +42,7 @@ bool AudioSystem::deviceOpen() const {
 
 void AudioSystem::EndFrame() {
   const double seconds = world_.time().unscaledDeltaTime;
+  mixer_.SetHeld(world_.paused());
   if (output_ && output_->Pump(mixer_, seconds)) return;
 #if !defined(__EMSCRIPTEN__)
   if (deviceOpen()) return device_->Pump(seconds);

@@ -87,6 +87,7 @@ void Mixer::Render(float* interleavedStereo, int frames) {
     return;
   }
   std::fill(interleavedStereo, interleavedStereo + 2 * frames, 0.0f);
+  if (held_) return;
   for (AudioVoice& voice : voices_) {
     MixVoice(voice, interleavedStereo, frames);
   }
@@ -96,6 +97,7 @@ void Mixer::Render(float* interleavedStereo, int frames) {
 }
 
 void Mixer::Skip(int frames) {
+  if (held_) return;
   for (AudioVoice& voice : voices_) {
     MixVoice(voice, nullptr, frames);
   }

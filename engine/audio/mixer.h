@@ -57,6 +57,10 @@ class Mixer {
   // Silences the output exactly while sources keep advancing, so music stays in time.
   void SetMuted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }
+  // A held mixer (a paused game) renders silence and keeps every source where it was, so the
+  // music and the sounds carry on from there once it is let go.
+  void SetHeld(bool held) { held_ = held; }
+  bool held() const { return held_; }
 
   // Told the clip's name whenever a source starts playing one (the event log writes it).
   void SetPlayListener(std::function<void(std::string_view clipName)> listener);
@@ -85,6 +89,7 @@ class Mixer {
   int sampleRate_;
   float masterVolume_ = 1.0f;
   bool muted_ = false;
+  bool held_ = false;
   std::uint64_t startCounter_ = 0;
   std::function<void(std::string_view)> playListener_;
   std::array<AudioVoice, kVoiceCount> voices_{};

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), hooks_(other.hooks_), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), hooks_(other.hooks_), enabled_(other.enabled_), runsWhilePaused_(other.runsWhilePaused_) {}
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -39,6 +39,10 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return running_; }
   bool destroyed() const { return destroyed_; }
   uint32_t hooks() const { return hooks_; }
+  // Whether the per-frame hooks still run while the world is paused: the interface that
+  // resumes the game has to answer the player's finger.
+  bool runsWhilePaused() const { return runsWhilePaused_; }
+  void SetRunsWhilePaused(bool runs) { runsWhilePaused_ = runs; }
 
   template <class T>
   T* GetComponent() const;
@@ -87,6 +91,7 @@ class Component : public Object {
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool runsWhilePaused_ = false;
   int listSlot_[3] = {-1, -1, -1};
 };
 

@@ -229,7 +229,7 @@ void World::RunList(int list) {
   const size_t count = lists_[list].size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = lists_[list][i];
-    if (c && c->running_) CallHook(c, list);
+    if (c && c->running_ && (!paused_ || c->runsWhilePaused_)) CallHook(c, list);
   }
   iterating_ = -1;
   CompactList(list);
@@ -270,14 +270,14 @@ void World::RunFixedSteps() {
 
 void World::Frame(float deltaTime) {
   time_.unscaledDeltaTime = deltaTime;
-  time_.deltaTime = deltaTime * time_.timeScale;
+  time_.deltaTime = paused_ ? 0.0f : deltaTime * time_.timeScale;
   time_.time += time_.deltaTime;
   time_.unscaledTime += deltaTime;
   for (auto& entry : systems_) entry.system->BeginFrame(deltaTime);
   ProcessDestroys();
   ProcessSceneLoad();
   RunStarts();
-  RunFixedSteps();
+  if (!paused_) RunFixedSteps();
   for (auto& entry : systems_) entry.system->PollInput(deltaTime);
   RunList(kUpdateList);
   for (auto& entry : systems_) entry.system->AfterUpdate(time_.deltaTime);

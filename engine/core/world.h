@@ -98,6 +98,11 @@ class World {
   const TimeState& time() const { return time_; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // A paused world keeps drawing and reading input but stops game time: no fixed steps, no
+  // physics, and only components that run while paused (the interface) get Update and
+  // LateUpdate. The sound holds too (the audio system reads it).
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
   // Most fixed steps one frame may run, so a stall does not snowball.
   void SetMaxFixedStepsPerFrame(int steps) { maxFixedSteps_ = steps; }
 
@@ -152,6 +157,7 @@ class World {
   double fixedAccumulator_ = 0.0;
   int maxFixedSteps_ = 8;
   bool quitRequested_ = false;
+  bool paused_ = false;
   World* previous_ = nullptr;
 };
 

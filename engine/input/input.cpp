@@ -98,6 +98,7 @@ void Input::BeginFrame(float deltaTime) {
   for (auto& button : mouseButtons_) button.pressedThisFrame = button.releasedThisFrame = false;
   for (auto& key : keys_) key.pressedThisFrame = key.releasedThisFrame = false;
   scrollDelta_ = {0.0f, 0.0f};
+  focusLost_ = false;
 
   for (const Event& event : carried_) Apply(event);
   for (const Event& event : queued_) Apply(event);
@@ -226,6 +227,7 @@ Input::Applied Input::ApplyButton(Button& button, bool down) {
 void Input::ApplyFocus(bool focused) {
   focused_ = focused;
   if (focused) return;
+  focusLost_ = true;
   const int count = touchCount_;
   for (int i = 0; i < count; ++i) Apply({EventKind::TouchCancel, touches_[i].fingerId, false, {}});
   for (int b = 0; b < kMouseButtonCount; ++b)

@@ -69,6 +69,9 @@ class Input {
   float GetAxis(std::string_view name) const;
   static constexpr float kScrollWheelAxisPerClick = 0.1f;
   bool hasFocus() const { return focused_; }
+  // The window or page lost focus since the last frame, even when it has it back by now (a
+  // platform that stops running frames while away hands both changes over at once).
+  bool focusLostThisFrame() const { return focusLost_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
@@ -111,6 +114,7 @@ class Input {
   glm::vec2 mousePosition_{0.0f, 0.0f};
   glm::vec2 scrollDelta_{0.0f, 0.0f};
   bool focused_ = true;
+  bool focusLost_ = false;
   int screenWidth_ = 0;
   int screenHeight_ = 0;
   double clock_ = 0.0;  // seconds of frames seen; double so long runs keep tap timing exact

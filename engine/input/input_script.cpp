@@ -168,7 +168,7 @@ std::optional<ParseError> Parser::ReadLine(int lineNumber, std::string_view rawL
 }
 
 std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::string_view>& words) {
-  if (words.size() < 2) return "expected touch, key, tap, wheel or quit after the frame number";
+  if (words.size() < 2) return "expected touch, key, tap, wheel, focus or quit after the frame number";
   ScriptEvent event;
   event.frame = frame;
   event.line = currentLine_;
@@ -188,10 +188,15 @@ std::optional<std::string> Parser::ReadEvent(int frame, const std::vector<std::s
   } else if (words[1] == "wheel") {
     problem = ReadWheel(event, words);
     used = 3;
+  } else if (words[1] == "focus") {
+    const std::string_view change = words.size() > 2 ? words[2] : std::string_view();
+    if (change != "out" && change != "in") return "expected out or in after focus";
+    event.kind = change == "out" ? ScriptEvent::Kind::FocusOut : ScriptEvent::Kind::FocusIn;
+    used = 3;
   } else if (words[1] == "quit") {
     event.kind = ScriptEvent::Kind::Quit;
   } else {
-    return "expected touch, key, tap, wheel or quit";
+    return "expected touch, key, tap, wheel, focus or quit";
   }
   if (problem) return problem;
   if (words.size() > used) return "unexpected '" + std::string(words[used]) + "' after the event";

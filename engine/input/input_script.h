@@ -2,6 +2,7 @@
 //   FRAME touch down X Y | FRAME touch move X Y | FRAME touch up
 //   FRAME key down NAME  | FRAME key up NAME    | FRAME tap X Y | FRAME quit
 //   FRAME wheel DY
+//   FRAME focus out      | FRAME focus in       (the window or page loses or regains focus)
 // X and Y are fractions of the screen (0..1) with the origin at the TOP left, as a person
 // writing a script sees the screen; `#` starts a comment. Frames never go backwards.
 // A finger number may follow `touch` (`touch 1 down X Y`) for a second finger's pinch;
@@ -21,7 +22,7 @@
 namespace engine {
 
 struct ScriptEvent {
-  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Tap, Wheel, Quit };
+  enum class Kind { TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Tap, Wheel, FocusOut, FocusIn, Quit };
   // Finger numbers a script may use: as many as the game reads at once.
   static constexpr int kFingerCount = Input::kMaxTouches;
   int frame = 0;                // the frame whose input this is

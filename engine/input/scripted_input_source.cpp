@@ -43,6 +43,8 @@ bool ScriptedInputSource::Feed(Input& input, int frame) {
       case Kind::KeyDown: input.PushKey(event.key, true); break;
       case Kind::KeyUp: input.PushKey(event.key, false); break;
       case Kind::Wheel: input.PushScroll({0.0f, event.wheel}); break;
+      case Kind::FocusOut: input.PushFocus(false); break;
+      case Kind::FocusIn: input.PushFocus(true); break;
       case Kind::Quit: quit = true; break;
     }
   }

@@ -75,6 +75,7 @@ DesktopEnd RunDesktop(World& world, const DesktopRun& run) {
   ApplySize(translator.drawableSize(), input);
 
   bool paused = false;
+  bool pauseAfterFrame = false;
   bool onScreen = false;
   double lastStart = Now() - 1.0 / kDefaultDesktopFrameRate;
   for (int64_t frame = 0;;) {
@@ -87,8 +88,8 @@ DesktopEnd RunDesktop(World& world, const DesktopRun& run) {
       controllers.Handle(event);
       switch (translator.Translate(event, input)) {
         case WindowRequest::Quit: return DesktopEnd::WindowClosed;
-        case WindowRequest::Pause: paused = true; input.PushFocus(false); break;
-        case WindowRequest::Resume: paused = false; input.PushFocus(true); break;
+        case WindowRequest::Pause: pauseAfterFrame = true; input.PushFocus(false); break;
+        case WindowRequest::Resume: paused = pauseAfterFrame = false; input.PushFocus(true); break;
         case WindowRequest::Resize: ApplySize(translator.RefreshSize(), input); break;
         case WindowRequest::None: break;
       }
@@ -103,6 +104,9 @@ DesktopEnd RunDesktop(World& world, const DesktopRun& run) {
     world.Frame(ClampFrameSeconds(start - lastStart));
     lastStart = start;
     ++frame;
+    // The frame after focus went has drawn what the game shows then (its pause panel).
+    paused = paused || pauseAfterFrame;
+    pauseAfterFrame = false;
     if (!onScreen && (!run.onScreen || run.onScreen())) {
       onScreen = true;
       controllers.Start();

@@ -1,7 +1,8 @@
 // Runs a world in its desktop window: SDL events become input, frames advance at the
 // target frame rate (vsync plus a sleep) with their time clamped after a stall, the window
 // shows each frame, sound is pumped, and a game controller rumbles for the haptics.
-// Losing focus pauses the game (no frames advance) until the window has focus again.
+// Losing focus runs one more frame, so the game can show that it paused, and then no frames
+// advance until the window has focus again.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,10 @@ class WebLoop {
       : world_(world), run_(std::move(run)), input_(run_.canvas, CurrentInputOf(world)) {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnResize);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    // A page that is shown but has lost focus (a system dialog over it) keeps drawing, so
+    // the game can show that it paused.
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
+    emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnFocus);
     EmscriptenVisibilityChangeEvent status;
     if (emscripten_get_visibility_status(&status) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = status.hidden;
     Refit();
@@ -49,6 +53,11 @@ class WebLoop {
 
   static EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* self) {
     static_cast<WebLoop*>(self)->resized_ = true;
+    return EM_FALSE;
+  }
+
+  static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
+    CurrentInputOf(static_cast<WebLoop*>(self)->world_).PushFocus(type == EMSCRIPTEN_EVENT_FOCUS);
     return EM_FALSE;
   }
 

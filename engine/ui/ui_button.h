@@ -13,6 +13,9 @@ namespace engine {
 
 class UiButton final : public Behaviour<UiButton> {
  public:
+  // Buttons answer while the game is paused: the pause panel's are how it resumes.
+  UiButton() { SetRunsWhilePaused(true); }
+
   glm::vec4 normalColor{1.0f};                        // tint while idle
   glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};  // tint while held down
   glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f}; // tint while not interactable

@@ -60,6 +60,7 @@ void PropCollision::OnTriggerEnter(engine::Collider* other) {
 
 void PropCollision::TakeCoin(engine::GameObject* coin) {
   coin->SetActive(false);
+  ++coinsTaken;
   if (!isAiCar) ContactFeedback::Play(ContactFeedback::Sound::Coin);
   ComeBack(coin, !isAiCar);
 }

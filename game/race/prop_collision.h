@@ -33,6 +33,7 @@ class PropCollision final : public engine::Behaviour<PropCollision> {
   bool isAiCar = true;                           // cleared in the scene for the player's car
   engine::Handle<engine::UiRect> rollTr;         // the roller strip of prop pictures
   bool isAction = false;                         // a box is taken and its roller has not finished
+  int coinsTaken = 0;                            // coins this car has taken this race (the race's display reads it)
   std::vector<engine::Handle<engine::GameObject>> rocket;  // the car's rockets, armed when the roller stops
 
  private:

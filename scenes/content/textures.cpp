@@ -193,6 +193,24 @@ engine::Image PanelImage(Color fill) {
   return picture.ToImage();
 }
 
+// A hand seen from the back pointing up, as on a first-play hint: the index finger stands
+// out of a fist, drawn white with a dark edge so it reads over any road or sky.
+engine::Image FingerImage() {
+  Picture picture(128, 128);
+  const auto hand = [](glm::vec2 p, float grow) {
+    const float finger = shape::Segment(p, {48, 20}, {48, 70}, 22 + 2 * grow);
+    const float fist = shape::RoundedBox(p, {66, 88}, glm::vec2(30, 30) + grow, 18 + grow);
+    const float thumb = shape::Segment(p, {36, 86}, {30, 66}, 18 + 2 * grow);
+    return std::min({finger, fist, thumb});
+  };
+  picture.Paint([&](glm::vec2 p) { return hand(p + glm::vec2(-3, -4), 4); }, Rgb(0, 0, 0, 0.3f));
+  picture.Paint([&](glm::vec2 p) { return hand(p, 4); }, Rgb(40, 50, 80));
+  picture.PaintShaded([&](glm::vec2 p) { return hand(p, 0); },
+                      [](glm::vec2 p) { return Lerp(Rgb(255, 255, 255), Rgb(225, 230, 240), p.y / 128.0f); });
+  picture.Paint([](glm::vec2 p) { return shape::Segment(p, {42, 78}, {54, 78}, 2.5f); }, Rgb(180, 185, 200));
+  return picture.ToImage();
+}
+
 engine::Image CoinIconImage() {
   Picture picture(64, 64);
   const glm::vec2 centre(32.0f, 32.0f);

@@ -44,5 +44,6 @@ engine::Image RocketIconImage();           // 64 x 64
 engine::Image ProgressTrackImage();        // 256 x 32 rounded groove
 engine::Image ProgressFillImage();         // 256 x 32 rounded bright bar
 engine::Image PropBoxImage();              // 128 x 128 crate face with a question mark
+engine::Image FingerImage();               // 128 x 128 hand pointing up, fingertip at (48, 8)
 
 }  // namespace scenes

@@ -12,7 +12,9 @@ namespace scenes {
 struct RaceArt {
   std::array<std::shared_ptr<const engine::Texture>, 3> countdown;  // "3", "2", "1", in the order shown
   std::shared_ptr<const engine::Texture> panel;     // the win and lose panels' backing
-  std::shared_ptr<const engine::Texture> button;
+  std::shared_ptr<const engine::Texture> button;      // amber: the panels' buttons
+  std::shared_ptr<const engine::Texture> goButton;    // green: the button that carries on (Resume)
+  std::shared_ptr<const engine::Texture> darkButton;  // the top corners' round buttons
   std::shared_ptr<const engine::Texture> slot;      // behind a portrait on the start panel
   std::shared_ptr<const engine::Texture> progressTrack;
   std::shared_ptr<const engine::Texture> progressFill;
@@ -21,6 +23,7 @@ struct RaceArt {
   std::shared_ptr<const engine::Texture> coinIcon;
   std::shared_ptr<const engine::Texture> rocketIcon;
   std::shared_ptr<const engine::Texture> propBox;
+  std::shared_ptr<const engine::Texture> finger;  // the first race's steering hint
 };
 
 const RaceArt& Art();

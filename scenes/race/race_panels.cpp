@@ -16,6 +16,7 @@
 #include "game/feedback/sound_toggle.h"
 #include "game/progression/data.h"
 #include "game/progression/race_order.h"
+#include "game/progression/race_pause.h"
 #include "scenes/content/sounds.h"
 #include "scenes/race/race_art.h"
 #include "scenes/race/race_name_tags.h"
@@ -31,14 +32,25 @@ constexpr float kLayoutHeight = 1080.0f;
 constexpr float kEdgeMargin = 8.0f;
 // The top row sits below a phone's status bar and camera notch.
 constexpr float kTopRowY = -84.0f;
-constexpr glm::vec2 kSwitchSize{88.0f, 56.0f};
+// The smallest thing a finger presses: 48 CSS pixels on a phone 360 CSS pixels wide.
+constexpr float kTouchSize = 96.0f;
 constexpr float kSwitchGap = 8.0f;
-// Centred, and clear of the switches' column by as much again on the other side.
-constexpr float kBarWidth = kReferenceWidth - 2.0f * (2.0f * kEdgeMargin + kSwitchSize.x + 24.0f);
+// The pause button in the top left corner; sound and vibration side by side in the right.
+constexpr float kPauseX = kEdgeMargin + 0.5f * kTouchSize;
+constexpr float kRightColumnWidth = 2.0f * kTouchSize + kSwitchGap;
+// The bar fills the row between them, with a gap either side.
+constexpr float kBarGap = 20.0f;
+constexpr float kBarLeft = kEdgeMargin + kTouchSize + kBarGap;
+constexpr float kBarRight = kReferenceWidth - kEdgeMargin - kRightColumnWidth - kBarGap;
+constexpr float kBarWidth = kBarRight - kBarLeft;
+constexpr float kBarY = kTopRowY + 18.0f;
+// The place, lap and coin figures sit under the bar, still beside the corner buttons.
+constexpr float kFiguresY = kTopRowY - 26.0f;
 constexpr float kSlotSize = 96.0f;
 constexpr float kSlotGap = 12.0f;
-// Below both switches, so that the portraits never sit under them.
-constexpr float kSlotRowY = kTopRowY - 0.5f * kSwitchSize.y - kSwitchGap - kSwitchSize.y - 24.0f - 0.5f * kSlotSize;
+// Below the top row's buttons, so that the portraits never sit under them.
+constexpr float kSlotRowY = kTopRowY - 0.5f * kTouchSize - 40.0f - 0.5f * kSlotSize;
+constexpr glm::vec4 kGold{1.0f, 0.85f, 0.2f, 1.0f};
 
 // An interface object anchored at one point of its parent, `at` from there, `size` big.
 engine::GameObject* Element(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
@@ -113,27 +125,73 @@ StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, 
 
 // A switch of the top corner: one tap flips it; its marks read On or Off.
 template <class Toggle>
-void BuildCornerSwitch(engine::GameObject* panel, const char* name, const char* caption, float y) {
-  const glm::vec2 at{-kEdgeMargin - 0.5f * kSwitchSize.x, y};
-  engine::GameObject* button = Element(name, panel, {1.0f, 1.0f}, at, kSwitchSize);
-  button->AddComponent<engine::UiImage>()->texture = Art().button.get();
+void BuildCornerSwitch(engine::GameObject* panel, const char* name, const char* caption, float x) {
+  engine::GameObject* button = Element(name, panel, {1.0f, 1.0f}, {x, kTopRowY}, glm::vec2(kTouchSize));
+  button->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
   auto* toggle = button->AddComponent<Toggle>();
-  toggle->onMark = Label(Layer("On", button), std::string(caption) + "\nOn", 20.0f)->gameObject();
-  toggle->offMark = Label(Layer("Off", button), std::string(caption) + "\nOff", 20.0f)->gameObject();
+  toggle->onMark = Label(Layer("On", button), std::string(caption) + "\nOn", 24.0f)->gameObject();
+  engine::UiText* off = Label(Layer("Off", button), std::string(caption) + "\nOff", 24.0f);
+  off->color = {1.0f, 0.55f, 0.5f, 1.0f};
+  toggle->offMark = off->gameObject();
   button->AddComponent<engine::UiButton>()->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
 }
 
-// Sound and vibration can be switched off mid-race, as in the garage's settings: small
-// buttons in the top corner beside the progress bar, clear of the finger that steers.
+// Sound and vibration can be switched off mid-race, as in the garage's settings: buttons in
+// the top corner beside the progress bar, clear of the finger that steers.
 void BuildCornerSwitches(engine::GameObject* panel) {
-  BuildCornerSwitch<DouDongSwitch>(panel, "VibrationButton", "Vib", kTopRowY);
-  BuildCornerSwitch<SoundToggle>(panel, "SoundButton", "Sound", kTopRowY - kSwitchSize.y - kSwitchGap);
+  const float right = -kEdgeMargin - 0.5f * kTouchSize;
+  BuildCornerSwitch<SoundToggle>(panel, "SoundButton", "Sound", right);
+  BuildCornerSwitch<DouDongSwitch>(panel, "VibrationButton", "Vibrate", right - kTouchSize - kSwitchGap);
 }
 
-engine::Transform* BuildGamingPanel(engine::GameObject* canvas) {
+// Two white bars on a round dark button: the sign every player knows.
+engine::GameObject* BuildPauseButton(engine::GameObject* panel) {
+  engine::GameObject* button = Element("PauseButton", panel, {0.0f, 1.0f}, {kPauseX, kTopRowY}, glm::vec2(kTouchSize));
+  button->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
+  button->AddComponent<engine::UiButton>();
+  for (const float x : {-12.0f, 12.0f}) {
+    auto* bar = Element("Bar", button, kCentre, {x, 0.0f}, {14.0f, 40.0f})->AddComponent<engine::UiImage>();
+    bar->raycastTarget = false;
+  }
+  return button;
+}
+
+// A figure under the bar: a small caption and its value, "LAP" over "1/3".
+engine::UiText* BuildFigure(engine::GameObject* panel, const char* name, const char* caption, float x, float width) {
+  engine::GameObject* figure = Element(name, panel, kTop, {x, kFiguresY}, {width, 64.0f});
+  auto* title = Label(Element("Caption", figure, kTop, {0.0f, -10.0f}, {width, 24.0f}), caption, 22.0f);
+  title->color = {0.9f, 0.92f, 1.0f, 0.9f};
+  auto* value = Label(Element("Value", figure, {0.5f, 0.0f}, {0.0f, 20.0f}, {width, 40.0f}), "", 36.0f);
+  value->effect = engine::TextEffect::Outline;
+  value->effectColor = {0.05f, 0.08f, 0.2f, 0.85f};
+  return value;
+}
+
+RaceFigures BuildFigures(engine::GameObject* panel) {
+  // Three equal columns under the bar, centred on it.
+  const float column = kBarWidth / 3.0f;
+  const float centre = 0.5f * (kBarLeft + kBarRight) - 0.5f * kReferenceWidth;
+  RaceFigures figures;
+  figures.place = BuildFigure(panel, "Place", "PLACE", centre - column, column);
+  figures.lap = BuildFigure(panel, "Lap", "LAP", centre, column);
+  figures.coins = BuildFigure(panel, "Coins", "COINS", centre + column, column);
+  figures.place->fontSize = 44.0f;
+  figures.place->color = kGold;
+  return figures;
+}
+
+engine::Transform* BuildGamingPanel(engine::GameObject* canvas, RacePanels& panels) {
   engine::GameObject* panel = Layer("GamingPanel", canvas);
   BuildCornerSwitches(panel);
-  engine::GameObject* bar = Element("Slider", panel, kTop, {0.0f, kTopRowY}, {kBarWidth, 36.0f});
+  panels.pauseButton = BuildPauseButton(panel);
+  const float barX = 0.5f * (kBarLeft + kBarRight) - 0.5f * kReferenceWidth;
+  // A dark board under the bar and the figures keeps them readable over a bright sky.
+  const float boardTop = kTopRowY + 0.5f * kTouchSize, boardBottom = kFiguresY - 34.0f;
+  auto* board = Element("Board", panel, kTop, {barX, 0.5f * (boardTop + boardBottom)},
+                        {kBarWidth + kBarGap, boardTop - boardBottom})->AddComponent<engine::UiImage>();
+  board->texture = Art().darkButton.get();
+  board->raycastTarget = false;
+  engine::GameObject* bar = Element("Slider", panel, kTop, {barX, kBarY}, {kBarWidth, 30.0f});
   auto* groove = bar->AddComponent<engine::UiImage>();
   groove->texture = Art().progressTrack.get();
   engine::GameObject* fill = Layer("Fill", bar);
@@ -141,11 +199,12 @@ engine::Transform* BuildGamingPanel(engine::GameObject* canvas) {
   auto* slider = bar->AddComponent<engine::UiSlider>();
   slider->fillRect = fill->GetComponent<engine::UiRect>();
   slider->SetValue(0.0f);
+  panels.figures = BuildFigures(panel);
   return &panel->transform();
 }
 
 engine::GameObject* BuildButton(engine::GameObject* panel, const char* name, const char* text, float x) {
-  engine::GameObject* button = Element(name, panel, {0.5f, 0.0f}, {x, 90.0f}, {170.0f, 84.0f});
+  engine::GameObject* button = Element(name, panel, {0.5f, 0.0f}, {x, 94.0f}, {170.0f, kTouchSize});
   button->AddComponent<engine::UiImage>()->texture = Art().button.get();
   button->AddComponent<engine::UiButton>();
   Label(Layer("Label", button), text, 30.0f);
@@ -187,6 +246,33 @@ engine::GameObject* BuildLosePanel(engine::GameObject* canvas) {
   return panel;
 }
 
+// The pause panel dims the whole race and takes every tap; its buttons stand one above the
+// other, the one that carries on first and largest.
+engine::GameObject* BuildPausePanel(engine::GameObject* canvas) {
+  engine::GameObject* shade = Layer("PausePanel", canvas);
+  shade->AddComponent<engine::UiImage>()->color = {0.02f, 0.03f, 0.1f, 0.55f};
+  shade->AddComponent<engine::UiModal>();
+  engine::GameObject* box = Element("Box", shade, kCentre, {0.0f, 0.0f}, {520.0f, 560.0f});
+  box->AddComponent<engine::UiImage>()->texture = Art().panel.get();
+  Label(Element("Title", box, kTop, {0.0f, -80.0f}, {480.0f, 90.0f}), "Paused", 60.0f);
+  const struct {
+    const char* name;
+    const char* text;
+    float y;
+    const engine::Texture* art;
+  } buttons[] = {{"Resume", "Resume", 50.0f, Art().goButton.get()},
+                 {"Restart", "Restart", -80.0f, Art().button.get()},
+                 {"Exit", "Garage", -200.0f, Art().button.get()}};
+  for (const auto& entry : buttons) {
+    engine::GameObject* button = Element(entry.name, box, kCentre, {0.0f, entry.y}, {360.0f, 104.0f});
+    button->AddComponent<engine::UiImage>()->texture = entry.art;
+    button->AddComponent<engine::UiButton>();
+    Label(Layer("Label", button), entry.text, 40.0f);
+  }
+  shade->SetActive(false);
+  return shade;
+}
+
 void OnClick(engine::GameObject* panel, const char* button, GamePlayPart* part, void (*action)(GamePlayPart&)) {
   engine::Transform* found = panel->transform().Find(button);
   auto* control = found ? found->gameObject()->GetComponent<engine::UiButton>() : nullptr;
@@ -214,10 +300,14 @@ RacePanels BuildRacePanels(engine::Transform* aiCars, int rivalCount) {
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
   AddRaceCanvas(canvas, kPanelsSortOrder);
   RacePanels panels;
-  panels.gaming = BuildGamingPanel(canvas);
+  panels.gaming = BuildGamingPanel(canvas, panels);
   panels.start = BuildStartPanel(canvas, aiCars, rivalCount);
   panels.win = BuildWinPanel(canvas);
   panels.lose = BuildLosePanel(canvas);
+  panels.pausePanel = BuildPausePanel(canvas);
+  panels.pause = canvas->AddComponent<RacePause>();
+  panels.pause->pausePanel = panels.pausePanel;
+  panels.pause->pauseButton = panels.pauseButton;
   PinNameTags(aiCars);
   return panels;
 }
@@ -234,6 +324,21 @@ void WirePanelButtons(const RacePanels& panels, GamePlayPart* part) {
   OnClick(panels.win, "Exit", part, exit);
   OnClick(panels.lose, "Restart", part, restart);
   OnClick(panels.lose, "Exit", part, exit);
+  OnClick(panels.pausePanel, "Box/Restart", part, restart);
+  OnClick(panels.pausePanel, "Box/Exit", part, exit);
+  engine::Handle<RacePause> pause(panels.pause);
+  const auto onPauseButton = [&](engine::GameObject* holder, const char* name, void (RacePause::*action)()) {
+    engine::Transform* found = holder ? holder->transform().Find(name) : nullptr;
+    auto* control = found ? found->gameObject()->GetComponent<engine::UiButton>() : nullptr;
+    if (control) control->onClick.AddListener(panels.pause, [pause, action] {
+      if (RacePause* live = pause.get()) (live->*action)();
+    });
+  };
+  onPauseButton(panels.pausePanel, "Box/Resume", &RacePause::Resume);
+  if (panels.pauseButton)
+    panels.pauseButton->GetComponent<engine::UiButton>()->onClick.AddListener(panels.pause, [pause] {
+      if (RacePause* live = pause.get()) live->Pause();
+    });
 }
 
 }  // namespace scenes

@@ -5,6 +5,8 @@
 #include "game/progression/game_controller.h"
 #include "game/progression/game_play_part.h"
 #include "game/progression/level_info.h"
+#include "game/progression/race_hud.h"
+#include "game/race/prop_collision.h"
 #include "game/race/speed_controller.h"
 #include "game/timers/cinematic.h"
 #include "scenes/game_layers.h"
@@ -79,6 +81,14 @@ void BuildRaceScene(const RaceLayout& layout) {
   flow->gamePlayPart = part;
   flow->playPathFollow = player.follower;
   AddRaceProps(layout);
+
+  auto* hud = panels.gaming->gameObject()->AddComponent<RaceHud>();
+  hud->player = player.controller;
+  hud->aiCarList = aiCars;
+  hud->pickUps = player.root->GetComponentInChildren<PropCollision>(true);
+  hud->placeText = panels.figures.place;
+  hud->lapText = panels.figures.lap;
+  hud->coinText = panels.figures.coins;
 }
 
 }  // namespace scenes

@@ -32,10 +32,10 @@ std::string PathOf(const engine::GameObject& object) {
   return parent ? PathOf(*parent->gameObject()) + "/" + object.name() : object.name();
 }
 
-// The panel a control belongs to: the win and lose panels are never shown together.
+// The panel a control belongs to: the win, lose and pause panels are never shown together.
 std::string PanelOf(const engine::GameObject& object) {
   const std::string path = PathOf(object);
-  for (const char* panel : {"WinPanel", "LosePanel"})
+  for (const char* panel : {"WinPanel", "LosePanel", "PausePanel"})
     if (path.find(panel) != std::string::npos) return panel;
   return "";
 }

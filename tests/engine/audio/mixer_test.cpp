@@ -183,6 +183,24 @@ TEST(MixerMute, GivesExactSilenceWhileSourcesKeepTime) {
   EXPECT_EQ(after, std::vector<float>(expected.begin() + 2000, expected.end()));
 }
 
+// A paused game's sound stops where it is and carries on from there, unlike a mute.
+TEST(MixerHold, GivesSilenceAndKeepsEverySourceWhereItWas) {
+  Mixer reference;
+  PlaySource(reference, SineClip(440.0f, 1.0f));
+  const std::vector<float> expected = RenderStereo(reference, 2000);
+
+  Mixer mixer;
+  AudioSource source = PlaySource(mixer, SineClip(440.0f, 1.0f));
+  const std::vector<float> before = RenderStereo(mixer, 1000);
+  mixer.SetHeld(true);
+  EXPECT_EQ(RenderStereo(mixer, 700), std::vector<float>(1400, 0.0f));
+  mixer.Skip(500);
+  EXPECT_NEAR(source.time(), 1000.0 / 44100.0, 1e-6);
+  mixer.SetHeld(false);
+  const std::vector<float> after = RenderStereo(mixer, 1000);
+  EXPECT_EQ(after, std::vector<float>(expected.begin() + 2000, expected.end()));
+}
+
 TEST(MixerSkip, AdvancesLikeRender) {
   Mixer mixer;
   AudioSource source = PlaySource(mixer, ConstantClip(1000, 0.5f));

@@ -52,6 +52,40 @@ TEST(Loop, TimeAdvancesByTheFrameDuration) {
   EXPECT_EQ(Time::frameCount(), 120);
 }
 
+struct FrameCounter : Behaviour<FrameCounter> {
+  int updates = 0, lateUpdates = 0;
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+};
+
+// A paused game holds still (its time, fixed steps and frame hooks) while the interface that
+// resumes it keeps answering; once resumed it carries on from where it stopped.
+TEST(Loop, APausedWorldHoldsGameTimeAndRunsOnlyWhatRunsWhilePaused) {
+  World world;
+  GameObject* object = world.CreateGameObject();
+  auto* game = object->AddComponent<FrameCounter>();
+  auto* steps = object->AddComponent<StepCounter>();
+  auto* panel = object->AddComponent<FrameCounter>();
+  panel->SetRunsWhilePaused(true);
+  for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60);
+  const int stepsBefore = steps->fixedSteps;
+  world.SetPaused(true);
+  for (int i = 0; i < 60; ++i) world.Frame(1.0f / 60);
+  EXPECT_NEAR(Time::time(), 0.5f, 1e-4f);
+  EXPECT_NEAR(world.time().unscaledTime, 1.5, 1e-4);
+  EXPECT_EQ(Time::deltaTime(), 0.0f);
+  EXPECT_EQ(steps->fixedSteps, stepsBefore);
+  EXPECT_EQ(game->updates, 30);
+  EXPECT_EQ(game->lateUpdates, 30);
+  EXPECT_EQ(panel->updates, 90);
+  EXPECT_EQ(panel->lateUpdates, 90);
+  world.SetPaused(false);
+  for (int i = 0; i < 30; ++i) world.Frame(1.0f / 60);
+  EXPECT_NEAR(Time::time(), 1.0f, 1e-4f);
+  EXPECT_EQ(game->updates, 60);
+  EXPECT_EQ(steps->fixedSteps, 50);
+}
+
 TEST(RandomGenerator, TheSameSeedGivesTheSameDrawsAndRangesHoldTheirBounds) {
   Random::InitState(7);
   std::vector<uint32_t> first;

@@ -102,6 +102,19 @@ TEST(InputKeys, LosingFocusReleasesHeldKeysAndButtons) {
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
 }
 
+// A platform that runs no frames while the window is away hands both changes over at once;
+// the game must still hear that focus was lost, for one frame only.
+TEST(InputKeys, FocusLostAndRegainedBetweenFramesIsStillReported) {
+  Input input;
+  input.PushFocus(false);
+  input.PushFocus(true);
+  input.BeginFrame(1.0f / 60.0f);
+  EXPECT_TRUE(input.hasFocus());
+  EXPECT_TRUE(input.focusLostThisFrame());
+  input.BeginFrame(1.0f / 60.0f);
+  EXPECT_FALSE(input.focusLostThisFrame());
+}
+
 TEST(InputScroll, WheelClicksAddUpWithinAFrameAndLastOneFrame) {
   Input input;
   input.PushScroll({0, 1});

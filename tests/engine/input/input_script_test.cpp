@@ -31,9 +31,11 @@ TEST(InputScript, ReadsEveryKindOfLine) {
       "4\ttouch up\n"
       "4 key down Left\n"
       "10 key up Left\n"
-      "10 quit");
+      "10 focus out\n"
+      "12 focus in\n"
+      "12 quit");
   const auto& events = Parsed(result).events();
-  ASSERT_EQ(events.size(), 7u);
+  ASSERT_EQ(events.size(), 9u);
   const struct {
     int frame;
     Kind kind;
@@ -44,7 +46,8 @@ TEST(InputScript, ReadsEveryKindOfLine) {
       {0, Kind::Tap, {0.5f, 0.25f}, "", 3},   {3, Kind::TouchDown, {0, 1}, "", 4},
       {3, Kind::TouchMove, {1, 0}, "", 5},    {4, Kind::TouchUp, {0, 0}, "", 6},
       {4, Kind::KeyDown, {0, 0}, "Left", 7},  {10, Kind::KeyUp, {0, 0}, "Left", 8},
-      {10, Kind::Quit, {0, 0}, "", 9},
+      {10, Kind::FocusOut, {0, 0}, "", 9},    {12, Kind::FocusIn, {0, 0}, "", 10},
+      {12, Kind::Quit, {0, 0}, "", 11},
   };
   for (std::size_t i = 0; i < events.size(); ++i) {
     SCOPED_TRACE(i);
@@ -147,8 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1.5 quit", 1, "expected a frame number"},
         BadScript{"99999999999 quit", 1, "expected a frame number"},
         BadScript{"2147483647 tap 0 0", 1, "expected a frame number"},
-        BadScript{"7", 1, "expected touch, key, tap, wheel or quit after the frame number"},
-        BadScript{"7 swipe", 1, "'7 swipe': expected touch, key, tap, wheel or quit"},
+        BadScript{"7", 1, "expected touch, key, tap, wheel, focus or quit after the frame number"},
+        BadScript{"7 swipe", 1, "'7 swipe': expected touch, key, tap, wheel, focus or quit"},
+        BadScript{"7 focus", 1, "expected out or in after focus"},
+        BadScript{"7 focus in now", 1, "unexpected 'now' after the event"},
         BadScript{"7 touch", 1, "expected down, move or up"},
         BadScript{"7 tap 0.5", 1, "expected X and Y"},
         BadScript{"7 tap 0.5 abc", 1, "'abc' is not a number"},
