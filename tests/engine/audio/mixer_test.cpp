@@ -165,11 +165,15 @@ TEST_P(MixerLoopTest, WrapsWithoutAClickAndKeepsPlaying) {
 
 INSTANTIATE_TEST_SUITE_P(Pitches, MixerLoopTest, testing::Values(1.0f, 1.5f));
 
-TEST(MixerMute, GivesExactSilenceWhileSourcesKeepTime) {
+// The first `frames` of a lone 440 Hz tone, as an undisturbed mixer plays them.
+std::vector<float> PlainTone(int frames) {
   Mixer reference;
   PlaySource(reference, SineClip(440.0f, 1.0f));
-  const std::vector<float> expected = RenderStereo(reference, 2000);
+  return RenderStereo(reference, frames);
+}
 
+TEST(MixerMute, GivesExactSilenceWhileSourcesKeepTime) {
+  const std::vector<float> expected = PlainTone(2000);
   Mixer mixer;
   AudioSource source = PlaySource(mixer, SineClip(440.0f, 1.0f));
   mixer.SetMuted(true);
@@ -185,10 +189,7 @@ TEST(MixerMute, GivesExactSilenceWhileSourcesKeepTime) {
 
 // A paused game's sound stops where it is and carries on from there, unlike a mute.
 TEST(MixerHold, GivesSilenceAndKeepsEverySourceWhereItWas) {
-  Mixer reference;
-  PlaySource(reference, SineClip(440.0f, 1.0f));
-  const std::vector<float> expected = RenderStereo(reference, 2000);
-
+  const std::vector<float> expected = PlainTone(2000);
   Mixer mixer;
   AudioSource source = PlaySource(mixer, SineClip(440.0f, 1.0f));
   const std::vector<float> before = RenderStereo(mixer, 1000);
