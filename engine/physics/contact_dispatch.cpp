@@ -14,6 +14,7 @@ bool Swapped(Test test, const WorldShape& first, const WorldShape& second, Shape
 bool ContactWithBox(const WorldShape& first, const WorldShape& box, ShapeContact& contact) {
   switch (first.type) {
     case ShapeType::Box:
+    case ShapeType::Mesh:  // as the box round its triangles
       return ContactBoxBox(first, box, contact);
     case ShapeType::Sphere:
       return ContactSphereBox(first, box, contact);
@@ -26,6 +27,7 @@ bool ContactWithBox(const WorldShape& first, const WorldShape& box, ShapeContact
 bool ContactWithSphere(const WorldShape& first, const WorldShape& sphere, ShapeContact& contact) {
   switch (first.type) {
     case ShapeType::Box:
+    case ShapeType::Mesh:  // as the box round its triangles
       return Swapped(ContactSphereBox, first, sphere, contact);
     case ShapeType::Sphere:
       return ContactSphereSphere(first, sphere, contact);
@@ -38,6 +40,7 @@ bool ContactWithSphere(const WorldShape& first, const WorldShape& sphere, ShapeC
 bool ContactWithCapsule(const WorldShape& first, const WorldShape& capsule, ShapeContact& contact) {
   switch (first.type) {
     case ShapeType::Box:
+    case ShapeType::Mesh:  // as the box round its triangles
       return Swapped(ContactCapsuleBox, first, capsule, contact);
     case ShapeType::Sphere:
       return ContactSphereCapsule(first, capsule, contact);
@@ -52,6 +55,7 @@ bool ContactWithCapsule(const WorldShape& first, const WorldShape& capsule, Shap
 bool ContactShapes(const WorldShape& first, const WorldShape& second, ShapeContact& contact) {
   switch (second.type) {
     case ShapeType::Box:
+    case ShapeType::Mesh:  // as the box round its triangles
       return ContactWithBox(first, second, contact);
     case ShapeType::Sphere:
       return ContactWithSphere(first, second, contact);
@@ -63,7 +67,8 @@ bool ContactShapes(const WorldShape& first, const WorldShape& second, ShapeConta
 
 bool ShapesOverlap(const WorldShape& first, const WorldShape& second) {
   ShapeContact contact;
-  if (first.type == ShapeType::Box && second.type == ShapeType::Box) return BoxesOverlap(first, second);
+  const auto boxed = [](const WorldShape& shape) { return shape.type == ShapeType::Box || shape.type == ShapeType::Mesh; };
+  if (boxed(first) && boxed(second)) return BoxesOverlap(first, second);
   return ContactShapes(first, second, contact);
 }
 

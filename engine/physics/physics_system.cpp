@@ -113,10 +113,7 @@ void PhysicsSystem::Sync(Collider* c) {
   if (layer != c->seenLayer_) world_.SetColliderLayer(c->id_, c->seenLayer_ = layer);
   if (c->isTrigger != c->seenTrigger_) world_.SetColliderTrigger(c->id_, c->seenTrigger_ = c->isTrigger);
   const ColliderShape shape = c->Shape();
-  const ColliderShape& seen = c->seenShape_;
-  if (shape.type != seen.type || shape.center != seen.center || shape.size != seen.size || shape.radius != seen.radius ||
-      shape.height != seen.height || shape.direction != seen.direction)
-    world_.SetColliderShape(c->id_, c->seenShape_ = shape);
+  if (!shape.SameAs(c->seenShape_)) world_.SetColliderShape(c->id_, c->seenShape_ = shape);
 }
 
 void PhysicsSystem::SyncTransforms() {

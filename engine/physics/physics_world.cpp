@@ -116,6 +116,7 @@ bool PhysicsWorld::RemoveCollider(ColliderId id) {
   record->proxy = -1;
   DetachFromBody(id.index);
   record->alive = false;
+  record->shape.mesh.reset();  // a removed mesh collider lets its triangles go
   freeColliders_.push_back(id.index);
   --colliderCount_;
   return true;

@@ -1,6 +1,7 @@
 #include "engine/physics/ray_tests.h"
 
 #include "engine/physics/segment.h"
+#include "engine/physics/triangle_mesh.h"
 
 #include <cmath>
 #include <limits>
@@ -109,6 +110,23 @@ bool RaycastCapsule(const WorldShape& capsule, const Ray& ray, float maxDistance
   return found;
 }
 
+bool RaycastMesh(const WorldShape& mesh, const Ray& ray, float maxDistance, RayShapeHit& hit) {
+  const glm::vec3 scale = mesh.meshScale;
+  if (mesh.mesh == nullptr || std::abs(scale.x * scale.y * scale.z) < 1e-12f) return false;
+  // Into the mesh's own space without normalising the direction, so distances along the
+  // ray stay world distances.
+  const glm::mat3 toLocal = glm::transpose(mesh.axes);
+  const glm::vec3 origin = toLocal * (ray.origin - mesh.meshOrigin) / scale;
+  const glm::vec3 direction = toLocal * ray.direction / scale;
+  TriangleMesh::Hit local;
+  if (!mesh.mesh->Raycast(origin, direction, maxDistance, local)) return false;
+  hit.distance = local.distance;
+  // A normal goes back to the world by the inverse transpose: the axes over the scale.
+  const glm::vec3 normal = mesh.axes * (local.normal / scale);
+  hit.normal = glm::normalize(normal);
+  return true;
+}
+
 bool RaycastShape(const WorldShape& shape, const Ray& ray, float maxDistance, RayShapeHit& hit) {
   switch (shape.type) {
     case ShapeType::Box:
@@ -117,6 +135,8 @@ bool RaycastShape(const WorldShape& shape, const Ray& ray, float maxDistance, Ra
       return RaycastSphere(shape.center, shape.radius, ray, maxDistance, hit);
     case ShapeType::Capsule:
       return RaycastCapsule(shape, ray, maxDistance, hit);
+    case ShapeType::Mesh:
+      return RaycastMesh(shape, ray, maxDistance, hit);
   }
   return false;
 }

@@ -20,6 +20,9 @@ struct RayShapeHit {
 bool RaycastBox(const WorldShape& box, const Ray& ray, float maxDistance, RayShapeHit& hit);
 bool RaycastSphere(glm::vec3 center, float radius, const Ray& ray, float maxDistance, RayShapeHit& hit);
 bool RaycastCapsule(const WorldShape& capsule, const Ray& ray, float maxDistance, RayShapeHit& hit);
+// Against the triangles, from either side; a ray that starts inside the mesh does not count
+// as a hit (a mesh has no inside), and a mesh squashed flat by a zero scale is never hit.
+bool RaycastMesh(const WorldShape& mesh, const Ray& ray, float maxDistance, RayShapeHit& hit);
 bool RaycastShape(const WorldShape& shape, const Ray& ray, float maxDistance, RayShapeHit& hit);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/physics/shape.h"
 
+#include "engine/physics/triangle_mesh.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,7 @@ inline void PlaceBox(glm::vec3 center, glm::quat rotation, glm::vec3 halfExtents
   shape.radius = 0.0f;
   shape.segmentStart = glm::vec3(0.0f);
   shape.segmentEnd = glm::vec3(0.0f);
+  shape.mesh = nullptr;
 }
 
 // The placed centre: most colliders sit on their object's origin, and turning a zero
@@ -56,6 +59,8 @@ bool ColliderShape::IsUsable() const {
     case ShapeType::Capsule:
       return std::isfinite(radius) && radius >= 0.0f && std::isfinite(height) && height >= 0.0f &&
              direction >= 0 && direction <= 2;
+    case ShapeType::Mesh:
+      return mesh != nullptr;
   }
   return false;
 }
@@ -88,7 +93,25 @@ void WorldShape::Translate(glm::vec3 offset) {
   center += offset;
   segmentStart += offset;
   segmentEnd += offset;
+  meshOrigin += offset;
 }
+
+namespace {
+
+// The box round the triangles, placed like a box collider, and the pose for ray casts.
+WorldShape PlaceMesh(const ColliderShape& shape, const Pose& pose) {
+  const Aabb& local = shape.mesh->bounds();
+  const glm::vec3 localCenter = 0.5f * (local.min + local.max);
+  WorldShape placed = WorldShape::Box(pose.position + pose.rotation * (pose.scale * localCenter), pose.rotation,
+                                      0.5f * (local.max - local.min) * glm::abs(pose.scale));
+  placed.type = ShapeType::Mesh;
+  placed.mesh = shape.mesh.get();
+  placed.meshOrigin = pose.position;
+  placed.meshScale = pose.scale;
+  return placed;
+}
+
+}  // namespace
 
 WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose) {
   const glm::vec3 center = PlacedCenter(shape, pose);
@@ -100,13 +123,16 @@ WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose) {
       return WorldShape::Sphere(center, shape.radius * std::max(scale.x, std::max(scale.y, scale.z)));
     case ShapeType::Capsule:
       return PlaceCapsule(shape, pose, center);
+    case ShapeType::Mesh:
+      return PlaceMesh(shape, pose);
   }
   return WorldShape::Sphere(center, 0.0f);
 }
 
 Aabb ShapeBounds(const WorldShape& shape) {
   switch (shape.type) {
-    case ShapeType::Box: {
+    case ShapeType::Box:
+    case ShapeType::Mesh: {
       const glm::mat3& a = shape.axes;
       const glm::vec3 h = shape.halfExtents;
       const glm::vec3 extent = Magnitudes(a[0]) * h.x + Magnitudes(a[1]) * h.y + Magnitudes(a[2]) * h.z;

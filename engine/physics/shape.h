@@ -8,11 +8,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 
-// Mesh colliders will join this list; every switch over it names each value.
-enum class ShapeType : std::uint8_t { Box, Sphere, Capsule };
+class TriangleMesh;
+
+// Every switch over it names each value.
+enum class ShapeType : std::uint8_t { Box, Sphere, Capsule, Mesh };
 
 struct ColliderShape {
   ShapeType type = ShapeType::Box;
@@ -21,6 +24,9 @@ struct ColliderShape {
   float radius = 0.5f;     // sphere and capsule
   float height = 2.0f;     // capsule: tip to tip, caps included
   int direction = 1;       // capsule: the local axis it runs along (0 x, 1 y, 2 z)
+  // mesh: its triangles, in the collider's local space (`center` is not used). Ray casts
+  // meet the triangles; contacts and overlaps see the box round them.
+  std::shared_ptr<const TriangleMesh> mesh;
 
   // Inline: the physics system asks every collider for its shape at every step, to see
   // whether it changed.
@@ -38,6 +44,12 @@ struct ColliderShape {
     shape.radius = radius;
     return shape;
   }
+  static ColliderShape Mesh(std::shared_ptr<const TriangleMesh> triangles) {
+    ColliderShape shape;
+    shape.type = ShapeType::Mesh;
+    shape.mesh = std::move(triangles);
+    return shape;
+  }
   static ColliderShape Capsule(glm::vec3 center, float radius, float height, int direction) {
     ColliderShape shape;
     shape.type = ShapeType::Capsule;
@@ -48,8 +60,12 @@ struct ColliderShape {
     return shape;
   }
 
-  // Finite, non-negative sizes and a capsule axis of 0, 1 or 2.
+  // Finite, non-negative sizes, a capsule axis of 0, 1 or 2, and a mesh's triangles.
   bool IsUsable() const;
+  bool SameAs(const ColliderShape& other) const {
+    return type == other.type && center == other.center && size == other.size && radius == other.radius &&
+           height == other.height && direction == other.direction && mesh == other.mesh;
+  }
 };
 
 // Where a collider sits: its object's world position, rotation and lossy scale.
@@ -59,15 +75,20 @@ struct Pose {
   glm::vec3 scale{1.0f};
 };
 
-// A shape resolved into world space; only the fields of its type are meaningful.
+// A shape resolved into world space; only the fields of its type are meaningful. A mesh
+// is placed as the box round its triangles (centre, axes, half extents), which is what
+// contacts and overlaps test, and keeps its pose for ray casts against the triangles.
 struct WorldShape {
   ShapeType type = ShapeType::Box;
   glm::vec3 center{0.0f};       // box and sphere centre, capsule segment midpoint
-  glm::mat3 axes{1.0f};         // box: its local x, y, z as world unit vectors (columns)
-  glm::vec3 halfExtents{0.0f};  // box
+  glm::mat3 axes{1.0f};         // box and mesh: its local x, y, z as world unit vectors (columns)
+  glm::vec3 halfExtents{0.0f};  // box and mesh
   float radius = 0.0f;          // sphere and capsule
   glm::vec3 segmentStart{0.0f};  // capsule: ends of the core segment; the surface is
   glm::vec3 segmentEnd{0.0f};    // every point at `radius` from it
+  const TriangleMesh* mesh = nullptr;  // mesh: kept alive by the collider's ColliderShape
+  glm::vec3 meshOrigin{0.0f};          // mesh: its pose's position, rotation (axes) and
+  glm::vec3 meshScale{1.0f};           // scale, which take a ray into the mesh's own space
 
   static WorldShape Box(glm::vec3 center, glm::quat rotation, glm::vec3 halfExtents);
   static WorldShape Sphere(glm::vec3 center, float radius);

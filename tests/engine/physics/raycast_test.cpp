@@ -1,4 +1,5 @@
 #include "engine/physics/physics_world.h"
+#include "engine/physics/triangle_mesh.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -114,6 +115,42 @@ TEST(RaycastShapes, Capsules) {
        kForward, kInfinity, true, 4.7f, {0, 0.8f, -0.6f}},
       {"ray along the axis hits the tip", upright, ahead, {0, -3, 5}, {0, 1, 0}, kInfinity, true, 1.5f,
        {0, -1, 0}},
+  };
+  for (const RayCase& c : cases) ExpectRay(c);
+}
+
+// A cube of edge 2 round its origin as twelve triangles, wound as the renderer draws them.
+std::shared_ptr<const TriangleMesh> CubeMesh() {
+  std::vector<glm::vec3> corners;
+  for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+  const std::vector<std::uint32_t> faces = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                                            2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+  return std::make_shared<const TriangleMesh>(corners, faces);
+}
+
+TEST(RaycastShapes, MeshesMeetTheirTrianglesWherePlaced) {
+  const ColliderShape cube = ColliderShape::Mesh(CubeMesh());
+  const Pose atOrigin;
+  const RayCase cases[] = {
+      {"front face", cube, atOrigin, {0.3f, 0.2f, -5}, kForward, kInfinity, true, 4.0f, {0, 0, -1}},
+      {"top face from above", cube, atOrigin, {0.3f, 5, 0.2f}, {0, -1, 0}, kInfinity, true, 4.0f, {0, 1, 0}},
+      {"across a diagonal seam", cube, atOrigin, {0.5f, 0.5f, -5}, kForward, kInfinity, true, 4.0f, {0, 0, -1}},
+      {"passes beside", cube, atOrigin, {1.2f, 0, -5}, kForward, kInfinity, false, 0, {}},
+      {"beyond max distance", cube, atOrigin, {0, 0, -5}, kForward, 3.9f, false, 0, {}},
+      {"pointing away", cube, atOrigin, {0, 0, -5}, -kForward, kInfinity, false, 0, {}},
+      {"from inside, the far wall's back", cube, atOrigin, {0.5f, 0, 0}, {1, 0, 0}, kInfinity, true, 0.5f,
+       {-1, 0, 0}},
+      {"unnormalised direction", cube, atOrigin, {0, 0, -5}, {0, 0, 10}, kInfinity, true, 4.0f, {0, 0, -1}},
+      {"rotated 45 degrees", cube, Pose{{0, 0, 0}, AboutY(45), {1, 1, 1}}, {0.5f, 0, -5}, kForward, kInfinity,
+       true, 5.0f - (1.41421356f - 0.5f), {0.70710678f, 0, -0.70710678f}},
+      {"stretched by scale", cube, Pose{{10, 0, 0}, kIdentity, {4, 1, 1}}, {0, 0, 0}, {1, 0, 0}, kInfinity, true,
+       6.0f, {-1, 0, 0}},
+      {"negative scale", cube, Pose{{10, 0, 0}, kIdentity, {-4, 1, 1}}, {0, 0, 0}, {1, 0, 0}, kInfinity, true, 6.0f,
+       {-1, 0, 0}},
+      {"scaled and turned, normal stays square to the face", cube, Pose{{0, 0, 10}, AboutZ(90), {1, 3, 1}},
+       {-5, 0, 10}, {1, 0, 0}, kInfinity, true, 2.0f, {-1, 0, 0}},
+      {"squashed flat by a zero scale", cube, Pose{{0, 0, 5}, kIdentity, {1, 0, 1}}, {0, 0, 0}, kForward, kInfinity,
+       false, 0, {}},
   };
   for (const RayCase& c : cases) ExpectRay(c);
 }
