@@ -38,7 +38,7 @@ inline Aabb Union(const Aabb& a, const Aabb& b) {
 // A ray prepared for many box tests: the inverse direction is computed once.
 struct RaySegment {
   glm::vec3 origin{0.0f};
-  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length, or distances count in its lengths
   glm::vec3 inverseDirection{0.0f};
 
   RaySegment(glm::vec3 rayOrigin, glm::vec3 unitDirection) : origin(rayOrigin), direction(unitDirection) {

@@ -19,19 +19,6 @@ void Grow(Aabb& box, glm::vec3 point) {
   box.max = glm::max(box.max, point);
 }
 
-// Where a ray enters a box within [0, limit], or a negative value when it misses.
-float EntryDistance(const Aabb& box, glm::vec3 origin, glm::vec3 inverse, float limit) {
-  float enter = 0.0f;
-  float exit = limit;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float low = (box.min[axis] - origin[axis]) * inverse[axis];
-    const float high = (box.max[axis] - origin[axis]) * inverse[axis];
-    enter = std::max(enter, std::min(low, high));
-    exit = std::min(exit, std::max(low, high));
-  }
-  return enter <= exit ? enter : -1.0f;
-}
-
 // A ray through a shared corner or edge could slip between the triangles by rounding;
 // this much overlap makes sure one of them takes it.
 constexpr float kEdgeSlack = 1e-5f;
@@ -111,16 +98,12 @@ std::uint32_t TriangleMesh::Build(std::uint32_t begin, std::uint32_t end, std::v
 
 bool TriangleMesh::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, Hit& hit) const {
   if (nodes_.empty() || !(maxDistance >= 0.0f)) return false;
-  glm::vec3 inverse;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float d = direction[axis];
-    inverse[axis] = std::abs(d) > 1e-20f ? 1.0f / d : (d < 0.0f ? -1e30f : 1e30f);
-  }
+  const RaySegment ray(origin, direction);
   float best = maxDistance;
   bool found = false;
   std::array<std::uint32_t, 64> stack;
   std::size_t depth = 0;
-  if (EntryDistance(nodes_[0].box, origin, inverse, best) < 0.0f) return false;
+  if (ray.EntryDistance(nodes_[0].box, best) < 0.0f) return false;
   stack[depth++] = 0;
   while (depth > 0) {
     const std::uint32_t current = stack[--depth];
@@ -153,8 +136,8 @@ bool TriangleMesh::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDista
     // The child entered first goes on the stack last, so it is searched first and shrinks `best`.
     const std::uint32_t left = current + 1;
     const std::uint32_t right = node.first;
-    const float leftEntry = EntryDistance(nodes_[left].box, origin, inverse, best);
-    const float rightEntry = EntryDistance(nodes_[right].box, origin, inverse, best);
+    const float leftEntry = ray.EntryDistance(nodes_[left].box, best);
+    const float rightEntry = ray.EntryDistance(nodes_[right].box, best);
     if (leftEntry >= 0.0f && rightEntry >= 0.0f) {
       const bool rightFirst = rightEntry < leftEntry;
       stack[depth++] = rightFirst ? left : right;
