@@ -1,0 +1,64 @@
+// The showroom as a player runs it: started by name, turned and zoomed by a scripted drag
+// and wheel, and left with Escape.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "tests/app/racer_run.h"
+
+namespace racer_test {
+namespace {
+
+// Pixels of the car's delivery red in a PNG: strong red, little green or blue.
+int PaintPixels(const std::filesystem::path& file) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+  if (!pixels) return -1;
+  int count = 0;
+  for (int i = 0; i < width * height; ++i) {
+    const unsigned char* p = pixels + static_cast<size_t>(i) * 4;
+    if (p[0] > 110 && p[1] < 70 && p[2] < 70) ++count;
+  }
+  stbi_image_free(pixels);
+  return count;
+}
+
+RunResult RunShowroom(const TempDir& dir, const std::string& name, const std::string& script) {
+  std::vector<std::string> arguments = {"--headless", "--scene", "Showroom", "--frames", "200", "--seed", "1",
+                                        "--data-dir", (dir / "data").string(), "--screenshot",
+                                        (dir / (name + ".png")).string()};
+  if (!script.empty()) {
+    WriteFile(dir / (name + ".txt"), script);
+    arguments.insert(arguments.end(), {"--input", (dir / (name + ".txt")).string()});
+  }
+  RunResult result = RunRacerWithEvents(dir, arguments);
+  EXPECT_EQ(result.status, 0) << result.output;
+  return result;
+}
+
+TEST(ShowroomRun, ADragTurnsTheCarSideOnAndTheWheelBringsItNearer) {
+  TempDir dir;
+  const auto scenes = OfType(ParseEvents(RunShowroom(dir, "still", "").events), "scene");
+  ASSERT_EQ(scenes.size(), 1u);
+  EXPECT_EQ(scenes[0]["name"], "Showroom");
+
+  // A quarter turn to the car's left side, then the wheel rolled towards the car.
+  RunShowroom(dir, "turned",
+              "10 touch down 0.9 0.5\n12 touch move 0.75 0.5\n14 touch move 0.595 0.5\n"
+              "16 touch up\n80 wheel 10\n90 wheel 10\n");
+  const int before = PaintPixels(dir / "still.png"), after = PaintPixels(dir / "turned.png");
+  ASSERT_GT(before, 1000) << "the car's paint is on screen";
+  EXPECT_GT(after, before * 3 / 2) << "side on and nearer, the car fills more of the screen";
+}
+
+TEST(ShowroomRun, EscapeLeavesTheShowroom) {
+  TempDir dir;
+  const RunResult run = RunShowroom(dir, "escape", "30 key down Escape\n31 key up Escape\n");
+  const auto quits = OfType(ParseEvents(run.events), "quit");
+  ASSERT_EQ(quits.size(), 1u);
+  EXPECT_LE(quits[0]["frame"].get<int>(), 32) << "long before the 200 frames asked for";
+}
+
+}  // namespace
+}  // namespace racer_test
