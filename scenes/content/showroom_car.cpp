@@ -481,7 +481,7 @@ void AddUndersideDetails(PieceSet& pieces) {
     for (float side : {-1.0f, 1.0f}) pieces.AddMesh("Underside", ShowroomFinish::Underside, ArchLiner(axle, side));
   MeshBuilder under("Exhaust");
   for (float side : {-0.42f, 0.42f})
-    under.AddCylinder({side, 0.3f, -2.2f}, {0, 0, 1}, 0.05f, 0.1f, 14, {0.55f, 0.56f, 0.6f, 1}, {0.02f, 0.02f, 0.02f, 1});
+    under.AddCylinder({side, 0.3f, -2.14f}, {0, 0, 1}, 0.05f, 0.1f, 14, {0.55f, 0.56f, 0.6f, 1}, {0.02f, 0.02f, 0.02f, 1});
   pieces.AddMesh("Underside", ShowroomFinish::Underside, under.Build());
 }
 

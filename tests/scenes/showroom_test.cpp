@@ -1,0 +1,80 @@
+// The showroom's car and scene: every piece part two pulls apart is there under its name,
+// well formed and inside the car's box, and the scene wires the paint to every panel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/standard_systems.h"
+#include "game/showroom/car_body_color.h"
+#include "game/showroom/cmera_orbit.h"
+#include "game/showroom/event_trigger_listener.h"
+#include "scenes/content/showroom_car.h"
+#include "scenes/scene_catalog.h"
+
+namespace scenes {
+namespace {
+
+TEST(ShowroomCar, EveryPieceIsThereOnceWellFormedAndInsideTheCarsBox) {
+  const std::vector<ShowroomCarPiece> pieces = BuildShowroomCar();
+  std::map<std::string, int> seen;
+  bool panelsFirst = true, paintSeenEnd = false;
+  for (const ShowroomCarPiece& piece : pieces) {
+    SCOPED_TRACE(piece.name);
+    ++seen[piece.name];
+    const bool paint = piece.finish == ShowroomFinish::Paint;
+    EXPECT_EQ(paint, piece.name.rfind("Body", 0) == 0) << "painted exactly when named Body...";
+    if (!paint) paintSeenEnd = true;
+    if (paint && paintSeenEnd) panelsFirst = false;
+    const engine::Mesh& mesh = *piece.mesh;
+    ASSERT_FALSE(mesh.indices.empty());
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    ASSERT_EQ(mesh.normals.size(), mesh.positions.size());
+    for (uint32_t index : mesh.indices) ASSERT_LT(index, mesh.positions.size());
+    for (size_t k = 0; k < mesh.positions.size(); ++k) {
+      const glm::vec3 p = mesh.positions[k] + piece.position;
+      ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+      ASSERT_NEAR(glm::length(mesh.normals[k]), 1.0f, 1e-3f);
+      // Mirrors stand a little proud of the body's width, as they do on a real car.
+      EXPECT_LE(std::abs(p.x), kShowroomCarWidth * 0.5f + 0.1f);
+      EXPECT_LE(std::abs(p.z), kShowroomCarLength * 0.5f + 0.05f);
+      EXPECT_GE(p.y, -1e-4f);
+      EXPECT_LE(p.y, kShowroomCarHeight + 0.02f);
+    }
+  }
+  EXPECT_TRUE(panelsFirst);
+  for (const char* name : {"BodyBonnet", "BodyRoof", "BodyBoot", "BodyDoorL", "BodyDoorR", "BodyWingFL", "BodyWingFR",
+                           "BodyWingRL", "BodyWingRR", "BodyBumperFront", "BodyBumperRear", "Glass", "WheelFL",
+                           "WheelFR", "WheelRL", "WheelRR", "LampFrontL", "LampFrontR", "LampRearL", "LampRearR",
+                           "Interior", "Underside"})
+    EXPECT_EQ(seen[name], 1) << name;
+}
+
+TEST(ShowroomScene, OpensByNameWithEveryPanelClickableAndTheCameraOnTheCar) {
+  engine::World world;
+  engine::InstallStandardSystems(world);
+  engine::CurrentInput().SetScreenSize(720, 1280);
+  RegisterAll(world);
+  ASSERT_TRUE(world.LoadScene("Showroom"));
+  for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
+  auto* paint = world.FindObjectOfType<CarBodyColor>();
+  ASSERT_NE(paint, nullptr);
+  int panels = 0;
+  for (const ShowroomCarPiece& piece : BuildShowroomCar()) panels += piece.finish == ShowroomFinish::Paint;
+  EXPECT_EQ(paint->count, panels);
+  for (const auto& item : paint->items) {
+    EXPECT_NE(item->gameObject()->GetComponent<engine::Collider>(), nullptr) << item->gameObject()->name();
+    EXPECT_NE(item->gameObject()->GetComponent<EventTriggerListener>(), nullptr) << item->gameObject()->name();
+  }
+  auto* orbit = world.FindObjectOfType<CmeraOrbit>();
+  ASSERT_NE(orbit, nullptr);
+  EXPECT_TRUE(orbit->cameraRootTf && orbit->cameraTf);
+  EXPECT_EQ(orbit->isAlreadyFire.size(), 2u) << "a window for each side of the car";
+}
+
+}  // namespace
+}  // namespace scenes
