@@ -231,7 +231,7 @@ void BuildSettings(engine::GameObject* canvas) {
 }  // namespace
 
 void BuildGarage() {
-  if (!PlayerDataReady()) return;
+  PreparePlayerData();
   BuildSoundPlayers();
   BuildShowroom();
   engine::GameObject* turntable = BuildTurntable();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/render/material.h"
 #include "game/progression/data.h"
 #include "scenes/car_templates.h"
@@ -84,18 +85,16 @@ engine::GameObject* BuildPlayerData() {
   return store;
 }
 
-bool PlayerDataReady() {
+void PreparePlayerData() {
   Data* data = Data::instancce.get();
   if (!data) {
-    BuildPlayerData();
-    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().name());
-    return false;
+    data = BuildPlayerData()->GetComponent<Data>();
+    engine::World::Current()->StartNow(data);
   }
   if (engine::SceneManager::GetActiveScene().buildIndex() != kGarageScene) {
     FinishContent();
     GivePictures(*data);
   }
-  return true;
 }
 
 engine::GameObject* CarTemplate(const char* name) {

@@ -10,14 +10,14 @@ namespace scenes {
 // car bodies, the road material and the skies, and, hidden below it, the car templates Car1
 // to Car6 ("Data/CarTemplates/CarN"). The rivals' faces and the road textures are painted
 // later, in the garage's idle frames (content_backlog.h), and given to the store by
-// PlayerDataReady before a race is built.
+// PreparePlayerData before a race is built.
 engine::GameObject* BuildPlayerData();
 
-// Whether the store is running. A run started straight in a later scene (the command line's
-// --scene) has none yet, and the store must have started before that scene is created: the
-// scene then only makes the store and asks to open again, and this returns false. Any scene
-// but the garage gets the store whole: the content still queued is made first.
-bool PlayerDataReady();
+// Makes sure the store is running before the rest of a scene is built. A run started
+// straight in a later scene (the command line's --scene) has none yet: it is made and
+// started here, so the scene is built once. Any scene but the garage gets the store whole:
+// the content still queued is made first.
+void PreparePlayerData();
 
 // The template of car `name` ("Car1" ...) kept with the store; null when there is none.
 engine::GameObject* CarTemplate(const char* name);

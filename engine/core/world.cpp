@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/event_log.h"
 #include "engine/core/log.h"
@@ -235,17 +236,28 @@ void World::RunList(int list) {
   CompactList(list);
 }
 
+void World::StartNow(Component* c) {
+  if (!c || c->started_) return;
+  // Inside a scene's build the component has not woken yet: it wakes now, ahead of the rest.
+  if (!c->running_) {
+    const int depth = std::exchange(deferDepth_, 0);
+    RefreshComponent(c);
+    deferDepth_ = depth;
+  }
+  if (!c->running_) return;
+  c->started_ = true;
+  Guarded([c] { c->Start(); });
+  if (c->running_ && !c->destroyed_)
+    for (int list = 0; list < 3; ++list) AddToList(c, list);
+}
+
 void World::RunStarts() {
   // A Start may add components; they start in this same pass, once each.
   for (size_t i = 0; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i].get();
     if (!c) continue;
     c->startQueued_ = false;
-    if (!c->running_ || c->started_) continue;
-    c->started_ = true;
-    Guarded([c] { c->Start(); });
-    if (c->running_ && !c->destroyed_)
-      for (int list = 0; list < 3; ++list) AddToList(c, list);
+    StartNow(c);
   }
   pendingStart_.clear();
 }

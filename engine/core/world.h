@@ -70,6 +70,9 @@ class World {
   void Destroy(Component* component);
   void DestroyImmediate(GameObject* object);
   GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
+  // Wakes and starts a new component at once instead of with the others, for one the rest
+  // of a scene's build reads. Does nothing to one already started or not active.
+  void StartNow(Component* component);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   GameObject* Find(std::string_view namePath) const;
   std::vector<GameObject*> RootObjects(const Scene& scene) const;

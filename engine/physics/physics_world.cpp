@@ -21,6 +21,9 @@ std::uint32_t TakeSlot(std::vector<Record>& records, std::vector<std::uint32_t>&
     return index;
   }
   records.emplace_back();
+  // The free list can never hold more slots than there are, so a removal mid-race (a car's
+  // collider switched off while it shrugs off a hit) never has to grow it.
+  freeSlots.reserve(records.capacity());
   return static_cast<std::uint32_t>(records.size() - 1);
 }
 

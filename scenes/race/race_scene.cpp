@@ -42,7 +42,7 @@ LevelInfo* BuildLevelRecord(const PlayerCar& player, engine::GameObject* aiCars)
 }  // namespace
 
 void BuildRaceScene(const RaceLayout& layout) {
-  if (!PlayerDataReady()) return;
+  PreparePlayerData();
   ChooseCarIfNone();
   NameGameLayers();
   // Contact boxes only care about other cars and things on the road: not the road itself,

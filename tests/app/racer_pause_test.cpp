@@ -71,16 +71,16 @@ TEST(RacerPause, LosingFocusPausesUntilATapAndRestartAndGarageLeaveItRunning) {
   EXPECT_EQ(pauses[1]["paused"], true);
 
   const auto scenes = OfType(run, "scene");
-  ASSERT_EQ(scenes.size(), 4u);  // the race (twice, as it is opened), its restart, the garage
-  EXPECT_EQ(scenes[2]["name"], "GuideLevel");
-  EXPECT_EQ(scenes[2]["frame"], 701);
-  EXPECT_EQ(scenes[3]["name"], "Garage");
+  ASSERT_EQ(scenes.size(), 3u);  // the race, its restart, the garage
+  EXPECT_EQ(scenes[1]["name"], "GuideLevel");
+  EXPECT_EQ(scenes[1]["frame"], 701);
+  EXPECT_EQ(scenes[2]["name"], "Garage");
   // The restarted race counts down and starts; the garage runs on.
   bool restartedRaceStarted = false;
   for (const auto& event : run)
     if (event.value("name", "") == "GameStart" && event["frame"] > 701) restartedRaceStarted = true;
   EXPECT_TRUE(restartedRaceStarted);
-  EXPECT_GT(run.back()["t"].get<double>(), scenes[3]["t"].get<double>() + 1.0);
+  EXPECT_GT(run.back()["t"].get<double>(), scenes[2]["t"].get<double>() + 1.0);
 }
 
 }  // namespace
