@@ -26,6 +26,20 @@ void Put(float* out, const float* values, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) out[i] = values[i];
 }
 
+// Writes `bytes` into the bound buffer in place when they fit, unless `remake` asks for new
+// storage. Storage outgrown is made with half again the room needed, so that a mesh that
+// grows a little every frame does not make new storage every frame. Says whether it made some.
+bool Fill(GLenum target, GLsizeiptr bytes, const void* data, std::ptrdiff_t& capacity, bool remake, GLenum usage) {
+  if (!remake && bytes <= capacity) {
+    glBufferSubData(target, 0, bytes, data);
+    return false;
+  }
+  capacity = remake ? bytes : bytes + bytes / 2;
+  glBufferData(target, capacity, remake ? data : nullptr, usage);
+  if (!remake) glBufferSubData(target, 0, bytes, data);
+  return true;
+}
+
 }  // namespace
 
 void Mesh::RecalculateNormals() {
@@ -102,22 +116,15 @@ void Mesh::Upload() const {
   ++uploads_;
   const auto vertexBytes = static_cast<GLsizeiptr>(staging_.size() * sizeof(float));
   const auto indexBytes = static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t));
-  // From the second upload on the buffers are dynamic; once they are, data of the same size
-  // is written into them in place.
-  const bool inPlace = uploads_ > 2 && vertexBytes == uploadedVertexBytes_ && indexBytes == uploadedIndexBytes_;
+  // The first upload is static; the second, which shows the mesh changes, makes dynamic
+  // buffers; from then on data that fits is written into them in place.
+  const bool remake = uploads_ <= 2;
   const GLenum usage = uploads_ > 1 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
   glBindVertexArray(vertexArray_.name());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
-  if (inPlace) {
-    glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, staging_.data());
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, indices.data());
-  } else {
-    glBufferData(GL_ARRAY_BUFFER, vertexBytes, staging_.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices.data(), usage);
-    uploadedVertexBytes_ = vertexBytes;
-    uploadedIndexBytes_ = indexBytes;
-  }
+  if (Fill(GL_ARRAY_BUFFER, vertexBytes, staging_.data(), vertexCapacity_, remake, usage)) ++bufferAllocations_;
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indices.data(), indexCapacity_, remake, usage);
   SetAttribute(0, 3, 0);
   SetAttribute(1, 3, kNormalAt);
   SetAttribute(2, 4, kColorAt);

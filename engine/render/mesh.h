@@ -1,5 +1,7 @@
 // A triangle mesh: CPU-side vertex data the game builds or edits, uploaded to the GPU
-// lazily on first draw and again whenever it is marked dirty.
+// lazily on first draw and again whenever it is marked dirty. A mesh rewritten every frame
+// (tyre marks, growing bars) is written into its GPU buffers in place; they are made anew
+// only when it outgrows them.
 #pragma once
 
 #include <cstddef>
@@ -48,6 +50,9 @@ class Mesh {
   bool Bind() const;
   // Whether the mesh has been uploaded more than once (it then uses a dynamic buffer).
   bool IsDynamic() const { return uploads_ > 1; }
+  // How many times GPU storage was made for its vertices: on the first upload, again when it
+  // first changes (as a dynamic buffer), and after that only when it grows past that room.
+  int bufferAllocations() const { return bufferAllocations_; }
 
  private:
   bool Validate() const;
@@ -60,8 +65,9 @@ class Mesh {
   mutable GlObject vertexBuffer_;
   mutable GlObject indexBuffer_;
   mutable std::vector<float> staging_;  // interleaved vertices of the last upload
-  mutable std::ptrdiff_t uploadedVertexBytes_ = 0;
-  mutable std::ptrdiff_t uploadedIndexBytes_ = 0;
+  mutable std::ptrdiff_t vertexCapacity_ = 0;  // bytes the GPU vertex buffer holds
+  mutable std::ptrdiff_t indexCapacity_ = 0;   // bytes the GPU index buffer holds
+  mutable int bufferAllocations_ = 0;
   mutable bool dirty_ = true;
   mutable bool invalid_ = false;
   mutable int uploads_ = 0;

@@ -261,6 +261,60 @@ TEST_F(RenderTest, DynamicMeshShowsItsNewColoursAfterMarkDirty) {
   EXPECT_TRUE(PixelNear(Draw(MakeCamera(), items), 32, 32, kGreen, 0));
 }
 
+// Squares of side 1 side by side along x, centred on the origin as a row, `count` of them.
+Mesh MakeRow(int count) {
+  Mesh row;
+  row.name = "row";
+  for (int i = 0; i < count; ++i) {
+    const float left = -0.5f * static_cast<float>(count) + static_cast<float>(i);
+    const auto first = static_cast<std::uint32_t>(row.positions.size());
+    row.positions.insert(row.positions.end(), {{left, -0.5f, 0}, {left, 0.5f, 0}, {left + 1, 0.5f, 0}, {left + 1, -0.5f, 0}});
+    for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) row.indices.push_back(first + corner);
+  }
+  return row;
+}
+
+TEST_F(RenderTest, ARewrittenMeshReusesItsBuffersUntilItOutgrowsThem) {
+  Material red = MakeUnlit({1, 0, 0, 1});
+  Mesh mesh = MakeRow(2);
+  DrawItem items[] = {{&mesh, &red}};
+  CameraData camera = MakeCamera(4.0f);
+  // One square is about 10 pixels wide at this distance; the row's squares sit left and
+  // right of the centre, a third one further left.
+  const int left = 27, right = 37, third = 17;
+  struct Step {
+    const char* name;
+    int squares;
+    int allocations;  // storage made so far
+  };
+  const Step steps[] = {
+      {"first upload", 2, 1},
+      {"rewritten, now dynamic", 2, 2},
+      {"rewritten in place", 2, 2},
+      {"shrunk into the same buffers", 1, 2},
+      {"grown back within their room", 2, 2},
+      {"grown past their room", 3, 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    Mesh fresh = MakeRow(step.squares);
+    mesh.positions = fresh.positions;
+    mesh.indices = fresh.indices;
+    mesh.MarkDirty();
+    Image image = Draw(camera, items);
+    EXPECT_EQ(mesh.bufferAllocations(), step.allocations);
+    if (step.squares == 1) {
+      EXPECT_TRUE(PixelNear(image, 32, 32, kRed, 0)) << "the one square left, drawn from the old buffers";
+      EXPECT_TRUE(PixelNear(image, 20, 32, 0x000000FF, 0)) << "nothing drawn where the gone square was";
+    } else {
+      EXPECT_TRUE(PixelNear(image, left, 32, kRed, 0));
+      EXPECT_TRUE(PixelNear(image, right, 32, kRed, 0));
+    }
+    EXPECT_EQ(static_cast<bool>(PixelNear(image, third, 32, kRed, 0)), step.squares == 3) << "the third square, only when there";
+    EXPECT_EQ(renderer_->stats().triangles, 2 * step.squares);
+  }
+}
+
 TEST_F(RenderTest, StaticBatchGivesTheSameImageWithFewerDrawCalls) {
   Mesh box = MakeBox();
   Mesh quad = MakeQuad({0.2f, 0.8f, 0.4f, 1});
