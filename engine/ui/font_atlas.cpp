@@ -8,6 +8,7 @@
 #include <stb_rect_pack.h>
 
 #include "engine/core/log.h"
+#include "engine/ui/atlas_texture.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,15 @@ FontAtlas* FontAtlas::Default() {
 
 void FontAtlas::SetDefault(std::unique_ptr<FontAtlas> atlas) { DefaultSlot() = std::move(atlas); }
 
+std::shared_ptr<AtlasTexture> FontAtlas::SharedTexture() {
+  std::shared_ptr<AtlasTexture> texture = sharedTexture_.lock();
+  if (!texture) {
+    texture = std::make_shared<AtlasTexture>();
+    sharedTexture_ = texture;
+  }
+  return texture;
+}
+
 const AtlasGlyph* FontAtlas::Glyph(char32_t character, int pixelSize, float& scale) {
   pixelSize = std::max(pixelSize, 1);
   scale = 1.0f;
@@ -99,7 +109,7 @@ const AtlasGlyph* FontAtlas::AddGlyph(char32_t character, int pixelSize) {
   for (int row = 0; row < bitmap.height; ++row)
     std::copy_n(bitmap.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, bitmap.width,
                 coverage_.begin() + static_cast<std::ptrdiff_t>(glyph.position.y + row) * width_ + glyph.position.x);
-  dirty_ = true;
+  ++version_;
   return &glyphs_.emplace(Key(character, pixelSize), glyph).first->second;
 }
 
@@ -154,7 +164,7 @@ bool FontAtlas::Grow() {
     height_ = newHeight;
     coverage_ = std::move(grown);
     pack_ = std::move(packed);
-    dirty_ = true;
+    ++version_;
     return true;
   }
   return false;

@@ -1,6 +1,6 @@
 // One bitmap holding every character the interface has drawn, at each size it was drawn,
 // packed as they are first needed; it grows (keeping what it holds) when it fills up, and
-// says when it changed so the renderer uploads it again.
+// counts its changes so that each texture showing it knows when to take its pixels again.
 //
 // An atlas made from a font adds characters on demand. An atlas read from a baked PNG and
 // metrics file (the browser build ships those instead of the font) holds a fixed set of
@@ -19,6 +19,8 @@
 #include "engine/ui/font.h"
 
 namespace engine {
+
+class AtlasTexture;
 
 struct AtlasGlyph {
   glm::ivec2 position{0};  // top-left of the bitmap in the atlas, pixels
@@ -61,8 +63,11 @@ class FontAtlas {
   int width() const { return width_; }
   int height() const { return height_; }
   std::size_t glyphCount() const { return glyphs_.size(); }
-  bool dirty() const { return dirty_; }
-  void ClearDirty() { dirty_ = false; }
+  // Goes up with every change of the pixels (a new character, a growth): a texture that took
+  // them at another version is out of date.
+  unsigned version() const { return version_; }
+  // The texture world texts draw this atlas with, shared by all of them while any holds it.
+  std::shared_ptr<AtlasTexture> SharedTexture();
 
   // Writes an atlas of just `characters` (UTF-8) at `pixelSize` as a grey PNG and a JSON
   // metrics file that LoadBaked reads. False, with the reason in the log, on failure.
@@ -88,8 +93,9 @@ class FontAtlas {
   std::vector<uint8_t> coverage_;
   int width_ = 0;
   int height_ = 0;
-  bool dirty_ = true;
+  unsigned version_ = 1;
   std::unique_ptr<PackState> pack_;
+  std::weak_ptr<AtlasTexture> sharedTexture_;
 };
 
 }  // namespace engine

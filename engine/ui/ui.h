@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ui/alpha_group.h"      // AlphaGroup: fade and lock a branch
+#include "engine/ui/atlas_texture.h"    // AtlasTexture: a texture kept in step with an atlas
 #include "engine/ui/canvas.h"           // Canvas: root, reference resolution, scale factor
 #include "engine/ui/font.h"             // Font: a TrueType face, glyph bitmaps
 #include "engine/ui/font_atlas.h"       // FontAtlas: packed glyphs, Bake, LoadBaked, Default
@@ -20,3 +21,4 @@
 #include "engine/ui/ui_text.h"          // UiText: text, alignment, wrapping, shadow, outline
 #include "engine/ui/ui_tree.h"          // UiTree: the interface in draw order, raycasts
 #include "engine/ui/utf8.h"             // DecodeUtf8
+#include "engine/ui/world_text.h"       // WorldText: text drawn in the world, facing its object's way

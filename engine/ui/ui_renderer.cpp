@@ -16,13 +16,6 @@
 namespace engine {
 namespace {
 
-// White texels whose alpha is the atlas's coverage, so text takes its colour from the tint.
-std::vector<std::uint8_t> WhiteWithCoverage(const FontAtlas& atlas) {
-  std::vector<std::uint8_t> rgba(atlas.coverage().size() * 4, 255);
-  for (std::size_t i = 0; i < atlas.coverage().size(); ++i) rgba[i * 4 + 3] = atlas.coverage()[i];
-  return rgba;
-}
-
 // Where copies of a text go to draw its effect, in layout units.
 int EffectOffsets(const UiText& text, std::array<glm::vec2, 8>& offsets) {
   if (text.effect == TextEffect::Shadow) {
@@ -37,21 +30,12 @@ int EffectOffsets(const UiText& text, std::array<glm::vec2, 8>& offsets) {
 
 }  // namespace
 
-const Texture* UiRenderer::AtlasTexture(FontAtlas& atlas) {
+const Texture* UiRenderer::AtlasTextureOf(const FontAtlas& atlas) {
   AtlasTextureEntry* entry = nullptr;
   for (AtlasTextureEntry& existing : atlasTextures_)
     if (existing.atlas == &atlas) entry = &existing;
-  if (!entry) entry = &atlasTextures_.emplace_back(AtlasTextureEntry{&atlas, nullptr});
-  const bool resized =
-      !entry->texture || entry->texture->width() != atlas.width() || entry->texture->height() != atlas.height();
-  if (resized) {
-    entry->texture = std::make_unique<Texture>(atlas.width(), atlas.height(), WhiteWithCoverage(atlas),
-                                               TextureOptions{TextureFilter::Linear, TextureWrap::Clamp, false});
-  } else if (atlas.dirty()) {
-    entry->texture->SetPixels(WhiteWithCoverage(atlas));
-  }
-  atlas.ClearDirty();
-  return entry->texture.get();
+  if (!entry) entry = &atlasTextures_.emplace_back(AtlasTextureEntry{&atlas, {}});
+  return entry->texture.Refresh(atlas).get();
 }
 
 const std::vector<SpriteItem>& UiRenderer::Build(World& world, glm::ivec2 screenSize) {
@@ -117,7 +101,7 @@ void UiRenderer::AddText(const UiElement& element, float screenHeight) {
   UiText& text = *element.text;
   FontAtlas* atlas = text.atlas();
   if (!atlas) return;
-  const Texture* texture = AtlasTexture(*atlas);
+  const Texture* texture = AtlasTextureOf(*atlas);
   const glm::vec2 atlasSize(static_cast<float>(atlas->width()), static_cast<float>(atlas->height()));
   const std::vector<PlacedGlyph>& glyphs = text.Layout(element.frame, element.canvas->scaleFactor());
   std::array<glm::vec2, 8> offsets{};

@@ -11,6 +11,7 @@
 
 #include "engine/render/sprite_pass.h"
 #include "engine/render/texture.h"
+#include "engine/ui/atlas_texture.h"
 #include "engine/ui/ui_tree.h"
 
 namespace engine {
@@ -28,13 +29,13 @@ class UiRenderer {
   // Builds and draws over whatever the renderer drew last.
   void Draw(World& world, Renderer& renderer, glm::ivec2 screenSize);
   // The texture showing `atlas`, refreshed when the atlas changed.
-  const Texture* AtlasTexture(FontAtlas& atlas);
+  const Texture* AtlasTextureOf(const FontAtlas& atlas);
   const UiTree& tree() const { return tree_; }
 
  private:
   struct AtlasTextureEntry {
     const FontAtlas* atlas;
-    std::unique_ptr<Texture> texture;
+    AtlasTexture texture;
   };
   struct MaskRect {
     const GameObject* object;

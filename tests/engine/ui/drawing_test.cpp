@@ -129,7 +129,10 @@ TEST(UiDrawList, TextDrawsItsGlyphsFromTheAtlasTextureWithItsEffect) {
   const Texture* atlasTexture = plain[0].texture;
   ASSERT_NE(atlasTexture, nullptr);
   EXPECT_EQ(atlasTexture->width(), text->atlas()->width());
-  EXPECT_FALSE(text->atlas()->dirty()) << "the texture took the atlas's pixels";
+  const std::vector<std::uint8_t>& coverage = text->atlas()->coverage();
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < coverage.size(); ++i) differing += atlasTexture->pixels()[i * 4 + 3] != coverage[i];
+  EXPECT_EQ(differing, 0u) << "the texture took the atlas's pixels";
   for (const SpriteItem& sprite : plain) {
     EXPECT_EQ(sprite.texture, atlasTexture);
     EXPECT_GE(sprite.uvRect.x, 0.0f);

@@ -72,9 +72,10 @@ TEST_F(FontTest, LatinChineseAndFullWidthBracketsAllHaveGlyphs) {
     EXPECT_GT(glyph->size.x, 0) << static_cast<uint32_t>(c);
     EXPECT_GT(glyph->advance, 0.0f);
   }
+  const unsigned before = atlas->version();
   Lay("Ab\xEF\xBC\x88" "1 / 6\xEF\xBC\x89 \xE4\xB8\x8D\xE8\x83\xBD", 1000.0f);
   EXPECT_EQ(placed.size(), 9u) << "every character but the three spaces is drawn";
-  EXPECT_TRUE(atlas->dirty());
+  EXPECT_GT(atlas->version(), before) << "drawn at a size the atlas did not hold yet";
 }
 
 TEST_F(FontTest, WrapsAtTheRectWidth) {
