@@ -3,6 +3,8 @@
 // registers it with TimeMgr, which is what starts it.
 #pragma once
 
+#include <cstdint>
+
 #include "game/timers/timer_event_handler.h"
 
 class TimeMgr;
@@ -38,4 +40,5 @@ class ArtFunCtionTimer {
   Keeper keeper_ = Keeper::Caller;
   int registrations_ = 0;    // occurrences in TimeMgr::Timers
   bool retired_ = false;     // waiting to be recycled or freed by the manager
+  std::uint32_t poolSlot_ = 0;  // the pool's slot of a base timer made for Wait
 };

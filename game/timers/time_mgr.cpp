@@ -12,14 +12,21 @@ namespace {
 // Room for a busy race before any list has to grow.
 constexpr std::size_t kReservedTimers = 256;
 
+struct PoolSlot {
+  std::unique_ptr<ArtFunCtionTimer> timer;
+  std::uint32_t generation = 1;
+};
+
 struct TimerLists {
   std::vector<ArtFunCtionTimer*> timers;
   std::vector<ArtFunCtionTimer*> removeTimers;
   // Timers that have left the list but may still be running a handler, or still be named
   // in removeTimers: freed or recycled only once that can no longer matter.
   std::vector<ArtFunCtionTimer*> retired;
-  std::vector<std::unique_ptr<ArtFunCtionTimer>> pool;   // every base timer Wait has made
-  std::vector<ArtFunCtionTimer*> idle;                   // the pool's timers not in use
+  // Every base timer Wait has made, named by a TimerId: a slot's generation moves on each
+  // time its timer goes back to the free list, so the ids of its earlier waits go stale.
+  std::vector<PoolSlot> pool;
+  std::vector<std::uint32_t> freeSlots;                  // the pool's slots not in use
   std::vector<std::unique_ptr<ArtFunCtionTimer>> owned;  // derived timers made by Start
   bool ticking = false;
   bool passEnded = false;
@@ -28,8 +35,9 @@ struct TimerLists {
   // Every list a timer can be moved to holds all timers, so that moving never allocates.
   void ReserveForEveryTimer() {
     const std::size_t total = std::max(pool.size() + owned.size(), kReservedTimers);
-    for (auto* list : {&timers, &removeTimers, &retired, &idle})
+    for (auto* list : {&timers, &removeTimers, &retired})
       if (list->capacity() < total) list->reserve(total);
+    if (freeSlots.capacity() < total) freeSlots.reserve(total);
   }
 };
 
@@ -40,17 +48,28 @@ TimerLists lists;
 const std::vector<ArtFunCtionTimer*>& TimeMgr::Timers = lists.timers;
 const std::vector<ArtFunCtionTimer*>& TimeMgr::RemoveTimers = lists.removeTimers;
 
-void TimeMgr::Wait(float fTime, ArtFunCtionTimer::EventHandler DoSomething) {
-  ArtFunCtionTimer* timer = TakeFromPool();
+TimerId TimeMgr::Wait(float fTime, ArtFunCtionTimer::EventHandler DoSomething) {
+  const std::uint32_t slot = TakeFromPool();
+  ArtFunCtionTimer* timer = lists.pool[slot].timer.get();
   timer->Restart(fTime);
   timer->Event = std::move(DoSomething);
+  return {slot, lists.pool[slot].generation};
 }
 
-ArtFunCtionTimer* TimeMgr::TakeFromPool() {
-  if (lists.idle.empty()) return MakePooled();
-  ArtFunCtionTimer* timer = lists.idle.back();
-  lists.idle.pop_back();
-  return timer;
+void TimeMgr::Cancel(TimerId wait) {
+  if (wait.index >= lists.pool.size() || lists.pool[wait.index].generation != wait.generation) return;
+  ArtFunCtionTimer* timer = lists.pool[wait.index].timer.get();
+  // Fired, or dropped by RemoveAll, but not yet back in the free list: nothing to stop.
+  if (!timer->isTicking || timer->registrations_ == 0) return;
+  timer->isTicking = false;
+  RemoveTimer(timer);
+}
+
+std::uint32_t TimeMgr::TakeFromPool() {
+  if (lists.freeSlots.empty()) return MakePooled();
+  const std::uint32_t slot = lists.freeSlots.back();
+  lists.freeSlots.pop_back();
+  return slot;
 }
 
 void TimeMgr::Adopt(std::unique_ptr<ArtFunCtionTimer> timer) {
@@ -63,14 +82,17 @@ void TimeMgr::Adopt(std::unique_ptr<ArtFunCtionTimer> timer) {
 
 void TimeMgr::Reserve(std::size_t timers) {
   if (lists.pool.capacity() < timers) lists.pool.reserve(timers);
-  while (lists.pool.size() < timers) lists.idle.push_back(MakePooled());
+  while (lists.pool.size() < timers) lists.freeSlots.push_back(MakePooled());
 }
 
-ArtFunCtionTimer* TimeMgr::MakePooled() {
-  lists.pool.push_back(std::unique_ptr<ArtFunCtionTimer>(new ArtFunCtionTimer(ArtFunCtionTimer::Unregistered{})));
-  lists.pool.back()->keeper_ = ArtFunCtionTimer::Keeper::Pool;
+std::uint32_t TimeMgr::MakePooled() {
+  const auto slot = static_cast<std::uint32_t>(lists.pool.size());
+  auto timer = std::unique_ptr<ArtFunCtionTimer>(new ArtFunCtionTimer(ArtFunCtionTimer::Unregistered{}));
+  timer->keeper_ = ArtFunCtionTimer::Keeper::Pool;
+  timer->poolSlot_ = slot;
+  lists.pool.push_back({std::move(timer)});
   lists.ReserveForEveryTimer();
-  return lists.pool.back().get();
+  return slot;
 }
 
 void TimeMgr::AddTimer(ArtFunCtionTimer* SomeTimer) {
@@ -155,7 +177,9 @@ void TimeMgr::Recycle() {
     if (timer->registrations_ > 0) continue;  // registered again meanwhile: still in use
     if (timer->keeper_ == ArtFunCtionTimer::Keeper::Pool) {
       timer->Event = nullptr;
-      lists.idle.push_back(timer);
+      PoolSlot& slot = lists.pool[timer->poolSlot_];
+      if (++slot.generation == 0) slot.generation = 1;
+      lists.freeSlots.push_back(timer->poolSlot_);
     } else {
       auto owner = std::find_if(lists.owned.begin(), lists.owned.end(),
                                 [timer](const auto& owned) { return owned.get() == timer; });

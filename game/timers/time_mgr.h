@@ -8,11 +8,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "game/timers/art_function_timer.h"
+
+// Names one wait: a slot of the pool and the generation of that slot when the wait began.
+struct TimerId {
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;  // 0 never names a wait
+
+  bool valid() const { return generation != 0; }
+  friend bool operator==(TimerId, TimerId) = default;
+};
 
 class TimeMgr {
  public:
@@ -24,12 +34,16 @@ class TimeMgr {
   static const std::vector<ArtFunCtionTimer*>& RemoveTimers;
 
   // Calls DoSomething once, in the first tick after which more than fTime seconds of game
-  // time have gone by. There is no handle: only RemoveAll cancels a wait.
-  static void Wait(float fTime, ArtFunCtionTimer::EventHandler DoSomething);
+  // time have gone by. The id it returns can cancel the wait until it fires.
+  static TimerId Wait(float fTime, ArtFunCtionTimer::EventHandler DoSomething);
   template <class Callable>
-  static void Wait(float fTime, const engine::Object* link, Callable&& DoSomething) {
-    Wait(fTime, ArtFunCtionTimer::EventHandler(link, std::forward<Callable>(DoSomething)));
+  static TimerId Wait(float fTime, const engine::Object* link, Callable&& DoSomething) {
+    return Wait(fTime, ArtFunCtionTimer::EventHandler(link, std::forward<Callable>(DoSomething)));
   }
+  // Stops a wait that has not fired: its handler is never called. An id whose wait has
+  // fired, was cancelled or was dropped by RemoveAll does nothing, even once its timer
+  // serves another wait.
+  static void Cancel(TimerId wait);
 
   // Makes a derived timer that the manager owns and frees once it has left the list.
   // The reference is good until then.
@@ -62,8 +76,8 @@ class TimeMgr {
   friend class ArtFunCtionTimer;
   static void Adopt(std::unique_ptr<ArtFunCtionTimer> timer);
   static void Forget(ArtFunCtionTimer* timer);
-  static ArtFunCtionTimer* TakeFromPool();
-  static ArtFunCtionTimer* MakePooled();
+  static std::uint32_t TakeFromPool();
+  static std::uint32_t MakePooled();
   static void Unregister(ArtFunCtionTimer* timer);
   static void Release(ArtFunCtionTimer* timer);
   static void Recycle();

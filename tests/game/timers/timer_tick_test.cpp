@@ -69,10 +69,47 @@ const TickCase kTickCases[] = {
      },
      {0.25f, 0.25f, 0.25f},
      {"a@1", "madeAfter@2"}},
+    {"ACancelledWaitNeverFiresAndACancelTwiceDoesNoHarm",
+     [] {
+       const TimerId cancelled = TimeMgr::Wait(0.1f, TimerTest::Mark("cancelled"));
+       TimeMgr::Wait(0.1f, TimerTest::Mark("kept"));
+       TimeMgr::Cancel(cancelled);
+       TimeMgr::Cancel(cancelled);
+     },
+     {0.25f, 0.25f},
+     {"kept@1"}},
+    {"AHandlerCancelsAWaitFurtherOnInTheSameTick",
+     [] {
+       static TimerId later;
+       TimeMgr::Wait(0.1f, TimerTest::Mark("a", [] { TimeMgr::Cancel(later); }));
+       later = TimeMgr::Wait(0.1f, TimerTest::Mark("later"));
+       TimeMgr::Wait(0.1f, TimerTest::Mark("after"));
+     },
+     {0.25f},
+     {"a@1", "after@1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Waits, TickOrder, ::testing::ValuesIn(kTickCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimerTest, AnIdOfAFinishedWaitNeverStopsTheWaitThatReusesItsTimer) {
+  Reset();
+  const TimerId done = TimeMgr::Wait(0.0f, Mark("done"));
+  Run({0.1f});
+  const TimerId reused = TimeMgr::Wait(0.1f, Mark("reused"));
+  ASSERT_EQ(reused.index, done.index) << "the free list hands the fired wait's timer out again";
+  EXPECT_NE(reused.generation, done.generation);
+  TimeMgr::Cancel(done);
+  TimeMgr::Cancel(TimerId{});
+  Run({0.2f});
+
+  const TimerId dropped = TimeMgr::Wait(5.0f, Mark("dropped"));
+  TimeMgr::RemoveAll();
+  TimeMgr::Wait(0.1f, Mark("afterRemoveAll"));
+  TimeMgr::Cancel(dropped);
+  Run({0.2f});
+  EXPECT_EQ(fired, (std::vector<std::string>{"done@1", "reused@2", "afterRemoveAll@3"}));
+}
 
 TEST_F(TimerTest, AFailingHandlerIsLoggedDroppedAndStopsNothingElse) {
   Reset();
