@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/printable_text.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/sqlite_store_backend.h"
 
 namespace racer {
@@ -74,12 +75,12 @@ std::optional<Place> Locate(const std::string& spelt, std::string& problem) {
   return place;
 }
 
+// prefs.db, its journal files, the damaged copies moved aside (anything in the data folder
+// whose name starts with prefs.db) and the lock that keeps a second copy of the game away.
 bool IsSaveName(const fs::path& name) {
-  return name.string().rfind(engine::SqliteStoreBackend::kFileName, 0) == 0;
+  return name.string().rfind(engine::SqliteStoreBackend::kFileName, 0) == 0 || name == engine::FolderLock::kFileName;
 }
 
-// prefs.db, its journal and lock files and the damaged copies moved aside: anything in the
-// data folder whose name starts with prefs.db holds progress.
 bool IsSaveFile(const Place& output, const fs::path& dataFolder) {
   std::error_code error;
   const fs::path folder = fs::weakly_canonical(dataFolder, error);

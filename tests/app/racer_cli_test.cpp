@@ -123,6 +123,7 @@ TEST(RacerProgram, OutputsOntoTheSavesOrTheInputAreRefusedWhateverTheirSpelling)
       {"--events", (data / ".." / "data" / "prefs.db-shm").string()},
       {"--screenshot", (dir / "linked.db").string()},
       {"--events", (dir / "dangling").string()},
+      {"--events", (data / "prefs.lock").string()},
       {"--input", input, "--events", input},
       {"--input", input, "--screenshot", (dir / "." / "in.txt").string()},
       {"--events", (dir / "out").string(), "--screenshot", (dir / "." / "out").string()},
@@ -139,6 +140,7 @@ TEST(RacerProgram, OutputsOntoTheSavesOrTheInputAreRefusedWhateverTheirSpelling)
   EXPECT_EQ(ReadLines(dir / "in.txt"), std::vector<std::string>{"3 tap 0.5 0.5"});
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.db-shm"));
   EXPECT_FALSE(std::filesystem::exists(data / "prefs.db-lock"));
+  EXPECT_FALSE(std::filesystem::exists(data / "prefs.lock"));
   EXPECT_FALSE(std::filesystem::exists(dir / "out"));
 }
 
