@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/store/storage_entries.h"
 
 namespace engine {
 namespace {
@@ -69,16 +70,8 @@ StoreEntries WebStoreBackend::LoadAll() {
     Debug::LogWarning("store: the browser does not let the game read its storage; saves last this session only");
     return entries;
   }
-  const auto all = nlohmann::json::parse(text, nullptr, false);
+  entries = DecodeStorageEntries(text);
   std::free(text);
-  if (!all.is_object()) return entries;
-  for (const auto& [key, stored] : all.items()) {
-    const auto value = stored.is_string() ? DecodeValue(stored.get<std::string>()) : std::nullopt;
-    if (value)
-      entries.insert_or_assign(key, *value);
-    else
-      Debug::LogWarning("store: '" + key + "' does not hold a saved value; it reads as the default");
-  }
   return entries;
 }
 
