@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "game/feedback/wheel_skid.h"
 #include "game/race/car_collision.h"
+#include "scenes/content/car_clips.h"
 #include "scenes/content/car_models.h"
 #include "scenes/game_layers.h"
 
@@ -62,7 +63,7 @@ std::vector<engine::GameObject*> BuildPlayerCarTemplates(engine::Transform* hold
     engine::GameObject* car = CarObject("Car" + std::to_string(i + 1), i, holder);
     auto* animator = car->AddComponent<engine::Animator>();
     animator->AddState("Drive", std::make_shared<const engine::AnimationClip>("Drive", 1.0f));
-    animator->AddState("Lose", std::make_shared<const engine::AnimationClip>("Lose", 1.0f));
+    animator->AddState("Lose", CarLoseClip());
     // The contact handler looks for the road below its own place: halfway up the body it is
     // clear of the road's surface.
     engine::GameObject* collision = engine::GameObject::Create("Collision", &car->transform());

@@ -18,6 +18,8 @@ namespace Korvane {
 namespace {
 
 constexpr float kAngleLimit = 90.0f;
+// Clips change by a short cross-fade, so the car eases from one motion into the next.
+constexpr float kClipFadeSeconds = 0.25f;
 constexpr const char* kRestrictionWarning = "Rotation restrictions should be between -90 and 90 degrees.";
 
 float ClampRestriction(float angle) {
@@ -39,7 +41,7 @@ void PlayerController::Awake() {
   BuildCarBody();
   engine::Time::SetTargetFrameRate(60);
   Listen(true);
-  // TODO(anim): play "CarIdle" on carAni once the engine's animation player lands (docs/roadmap.md).
+  PlayCarClip("CarIdle", 0.0f);
 }
 
 void PlayerController::OnDestroy() { Listen(false); }
@@ -80,10 +82,12 @@ void PlayerController::StartRace(Message&) {
 }
 
 void PlayerController::OnStart() {
+  PlayCarClip("CarMove", kClipFadeSeconds);
   _maxJuli = 1;
   if (engine::Transform* body = arms.get()) body->gameObject()->SetActive(true);
   isUseJoystick = true;
   isCouldMove = true;
+  if (engine::Transform* body = arms.get()) Ani = body->gameObject()->GetComponent<engine::Animator>();
   CheckRotationRestriction();
   if (PathFollower* follower = pathFollower.get()) follower->OnStart();
 }
@@ -221,11 +225,22 @@ float PlayerController::checkWall(float target, bool isleft) {
 void PlayerController::SwitchSpeedAnimation() {
   const PathFollower* follower = pathFollower.get();
   if (!follower) return;
-  // TODO(anim): play "CarSpeedMax" and "CarMove" on carAni once the engine's animation player lands.
   if (follower->CheckSpeedMax() && !isSpeedMax) {
     isSpeedMax = true;
+    PlayCarClip("CarSpeedMax", kClipFadeSeconds);
   } else if (!follower->CheckSpeedMax() && isSpeedMax) {
     isSpeedMax = false;
+    PlayCarClip("CarMove", kClipFadeSeconds);
+  }
+}
+
+void PlayerController::PlayCarClip(const char* clip, float fadeSeconds) {
+  engine::Animation* player = carAni.get();
+  if (!player) return;
+  if (fadeSeconds > 0) {
+    player->CrossFade(clip, fadeSeconds);
+  } else {
+    player->Play(clip);
   }
 }
 
@@ -257,7 +272,10 @@ void PlayerController::GameWin() {
 void PlayerController::GameLose() {
   is_GameFinish = true;
   Dispatcher::Instance().SendMessage(MessageType::AniStop);
-  // TODO(anim): play the body animator's "Lose" state once the engine's animator lands.
+  if (engine::Animator* animator = Ani.get()) {
+    animator->speed = 1.0f;
+    animator->Play("Lose");
+  }
   is_camMove = true;
   is_GameStart = false;
   Dispatcher::Instance().SendMessage(MessageType::GameLose);

@@ -3,6 +3,8 @@
 // per-frame work while the race runs.
 #pragma once
 
+#include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -72,11 +74,13 @@ class PlayerController final : public engine::Behaviour<PlayerController> {
   engine::Handle<engine::Transform> playerCheckMiddle;     // wall probe at the car's lateral position
   engine::Handle<engine::Transform> playerCheckLeft;       // wall probe at the left edge of playerCheck
   engine::Handle<engine::Transform> playerCheckRight;      // wall probe at the right edge of playerCheck
+  engine::Handle<engine::Animation> carAni;                // plays "CarIdle", "CarMove" and "CarSpeedMax"
   engine::Handle<engine::GameObject> headIcon;             // the player's portrait shown with the car
   engine::Handle<engine::GameObject> playerName;           // the player's name shown with the car
   engine::Handle<engine::GameObject> Cam;                  // the camera rig, with children "Ani" and "Ani/Main Camera"
   engine::Handle<engine::Transform> arms;                  // the car body made when created
   engine::Handle<CarCollision> carCollision;               // the body's contact handler
+  engine::Handle<engine::Animator> Ani;                    // the body's animator, taken at race start
   bool is_GameStart = false;                               // the race is running for this car
   bool isPause = false;                                    // set by the contact handler: no steering, no follower tick
   bool is_GameFinish = false;                              // the race is over for this controller
@@ -118,6 +122,7 @@ class PlayerController final : public engine::Behaviour<PlayerController> {
   void DragStep(engine::Vector2 finger);
   void SetHeading(int code);
   void SwitchSpeedAnimation();
+  void PlayCarClip(const char* clip, float fadeSeconds);
   SpeedController* Pace() const;
 };
 

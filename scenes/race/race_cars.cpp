@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/anim/animation.h"
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -14,6 +13,7 @@
 #include "game/race/ai_car.h"
 #include "game/race/car_collision.h"
 #include "game/race/speed_controller.h"
+#include "scenes/content/car_clips.h"
 #include "scenes/content/car_models.h"
 #include "scenes/content/track_mesh.h"
 #include "scenes/game_layers.h"
@@ -65,14 +65,6 @@ void BuildNameTag(engine::GameObject* car, engine::GameObject*& icon, engine::Ga
   text->fontSize = 24.0f;
   text->horizontalAlign = engine::HorizontalAlign::Center;
   text->effect = engine::TextEffect::Outline;
-}
-
-engine::Animation* AddCarAnimations(engine::GameObject* car) {
-  auto* animation = car->AddComponent<engine::Animation>();
-  animation->playAutomatically = false;
-  animation->AddClip(engine::AnimationClip("CarIdle", 1.0f, engine::WrapMode::Loop));
-  animation->AddClip(engine::AnimationClip("CarMove", 1.0f, engine::WrapMode::Loop));
-  return animation;
 }
 
 // The rival's contact handler and its side and rear boxes, laid out in the scene.
@@ -135,7 +127,7 @@ PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, c
   if (reverse) car.heading->transform().SetLocalRotation(engine::Euler({0.0f, 180.0f, 0.0f}));
   engine::GameObject* carrier = Child("HorizontalAni", car.heading, {place.lane, 0.0f, 0.0f});
   engine::GameObject* tilt = Child("Rotation", carrier);
-  Child("CarPoint", tilt);
+  engine::GameObject* mount = Child("CarPoint", tilt);
   engine::GameObject* middle = Child("CheckMiddle", carrier, {0.0f, kProbeHeight, 0.0f});
   engine::GameObject* check = Child("PlayerCheck", car.heading, {place.lane, kProbeHeight, 0.0f});
   engine::GameObject* left = Child("CheckLeft", check, {-0.5f * kCarWidth, 0.0f, 0.0f});
@@ -148,6 +140,7 @@ PlayerCar BuildPlayerCar(engine::GameObject* gamePart, const RaceTrack& track, c
   car.controller->playerCheckMiddle = &middle->transform();
   car.controller->playerCheckLeft = &left->transform();
   car.controller->playerCheckRight = &right->transform();
+  car.controller->carAni = AddCarAnimations(mount);
   engine::GameObject* icon = nullptr;
   engine::GameObject* name = nullptr;
   BuildNameTag(carrier, icon, name);
@@ -195,7 +188,7 @@ void BuildRivalCar(engine::GameObject* aiCars, int number, const RaceTrack& trac
   show->playerName = name->GetComponent<engine::UiText>();
   show->aICar = driver;
   show->carCollision = collision;
-  show->carAni = AddCarAnimations(root);
+  show->carAni = AddCarAnimations(model);
   driver->aiCarShow = show;
   AddTyreSlip(root, carrier, follower, marks);
 }

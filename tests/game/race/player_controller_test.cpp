@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/framework/dispatcher.h"
 #include "game/race/player_controller.h"
 #include "game/race/speed_controller.h"
+#include "scenes/content/car_clips.h"
 #include "scenes/content/track_shapes.h"
 
 namespace {
@@ -72,7 +75,7 @@ struct PlayerCarTest : ::testing::Test {
     root->SetActive(false);
     engine::GameObject* carrier = world.CreateGameObject("Horizontal", &root->transform());
     engine::GameObject* rotation = world.CreateGameObject("Rotation", &carrier->transform());
-    world.CreateGameObject("CarPoint", &rotation->transform());
+    engine::GameObject* mount = world.CreateGameObject("CarPoint", &rotation->transform());
     engine::GameObject* middle = world.CreateGameObject("CheckMiddle", &carrier->transform());
     engine::GameObject* check = world.CreateGameObject("Check", &root->transform());
     engine::GameObject* left = world.CreateGameObject("CheckLeft", &check->transform());
@@ -91,6 +94,7 @@ struct PlayerCarTest : ::testing::Test {
     car->playerCheckMiddle = &middle->transform();
     car->playerCheckLeft = &left->transform();
     car->playerCheckRight = &right->transform();
+    car->carAni = scenes::AddCarAnimations(mount);
     root->SetActive(true);
     world.Frame(kFrame);
     return car;
@@ -333,6 +337,33 @@ TEST_F(PlayerCarTest, TopSpeedIsNoticedInTheFrameTheFollowerReachesIt) {
   follower->speed = 5;
   world.Frame(kFrame);
   EXPECT_FALSE(car->isSpeedMax);
+}
+
+TEST_F(PlayerCarTest, TheCarsClipFollowsTheRace) {
+  engine::GameObject* body = PlayerController::chosenCarTemplate.get();
+  auto* animator = body->AddComponent<engine::Animator>();
+  animator->AddState("Drive", std::make_shared<const engine::AnimationClip>("Drive", 1.0f));
+  animator->AddState("Lose", scenes::CarLoseClip());
+  MakeCar();
+  const engine::Animation& clips = *car->carAni;
+  EXPECT_TRUE(clips.IsPlaying("CarIdle")) << "waiting on the grid";
+  StartRace();
+  EXPECT_TRUE(clips.IsPlaying("CarMove"));
+  Frames(30);
+  EXPECT_FALSE(clips.IsPlaying("CarIdle")) << "faded out";
+  follower->speed = 9.9f;
+  world.Frame(kFrame);
+  EXPECT_TRUE(clips.IsPlaying("CarSpeedMax"));
+  follower->speed = 5;
+  Frames(30);
+  EXPECT_TRUE(clips.IsPlaying("CarMove"));
+  EXPECT_FALSE(clips.IsPlaying("CarSpeedMax"));
+
+  car->GameLose();
+  ASSERT_EQ(car->Ani.get(), car->arms->gameObject()->GetComponent<engine::Animator>()) << "the body's own animator";
+  EXPECT_TRUE(car->Ani->IsInState("Lose"));
+  Frames(90);
+  EXPECT_NEAR(std::fabs(engine::EulerAngles(car->arms->localRotation()).z), 180.0f, 1.0f) << "landed on its roof";
 }
 
 TEST_F(PlayerCarTest, PaceRuleRunsOnEveryPhysicsStepFromTheStart) {
