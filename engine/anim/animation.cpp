@@ -50,7 +50,9 @@ bool Animation::SetSpeed(std::string_view name, float clipSpeed) {
   return true;
 }
 
+// Clips first played mid-race (top speed, a loss) then allocate nothing.
 void Animation::Start() {
+  player_.BindAll(transform());
   if (playAutomatically && !player_.AnyPlaying()) Play();
 }
 

@@ -148,6 +148,7 @@ void Animator::TakeTransitions(int layerIndex) {
 }
 
 void Animator::Start() {
+  for (Layer& layer : layers_) layer.player.BindAll(transform());
   for (Layer& layer : layers_)
     if (layer.current < 0 && layer.player.stateCount() > 0) Enter(layer, 0, 0.0f);
 }

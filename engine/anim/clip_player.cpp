@@ -79,6 +79,10 @@ void ClipPlayer::Bind(AnimationState& s, Transform& root) {
   s.bound = true;
 }
 
+void ClipPlayer::BindAll(Transform& root) {
+  for (AnimationState& s : states_) Bind(s, root);
+}
+
 void ClipPlayer::Play(int index, Transform& root) {
   ++changes_;
   for (AnimationState& s : states_) {

@@ -6,7 +6,7 @@
 // - An event fires once each time the play head passes it (once per loop), and never
 //   when its link is destroyed. A callback may play, fade or stop: the player then leaves
 //   the rest of the frame to the next one instead of walking states that changed.
-// - Advancing allocates nothing once each clip has been played once.
+// - Advancing allocates nothing once each clip has been bound: by BindAll or a first play.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +54,8 @@ class ClipPlayer {
   void Stop();
   bool IsPlaying(int index) const { return state(index).playing; }
   bool AnyPlaying() const;
+  // Finds every state's targets now, so that no later first play allocates.
+  void BindAll(Transform& root);
 
   // Moves the playing states on by deltaTime seconds, runs their events and writes the pose.
   void Advance(Transform& root, float deltaTime);

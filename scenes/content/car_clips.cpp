@@ -55,9 +55,11 @@ engine::Animation* AddCarAnimations(engine::GameObject* mount) {
                               {{AnimatedProperty::RotationX, {-2.0f, -1.2f}},
                                {AnimatedProperty::RotationZ, {1.5f, 0.0f, -1.5f, 0.0f}},
                                {AnimatedProperty::PositionY, {0.0f, 0.02f}}}));
-  // At top speed the body stretches along the road and crouches, pulsing with the rush.
+  // At top speed the body stretches along the road and crouches, pulsing with the rush. The
+  // stretch holds steady: the contact boxes ride on the body, and a length that pulsed would
+  // touch and leave a car close behind over and over.
   animation->AddClip(LoopClip("CarSpeedMax", 0.4f,
-                              {{AnimatedProperty::ScaleZ, {1.08f, 1.04f}},
+                              {{AnimatedProperty::ScaleZ, {1.06f}},
                                {AnimatedProperty::ScaleY, {0.94f, 0.97f}},
                                {AnimatedProperty::RotationX, {-3.0f, -2.5f}}}));
   return animation;

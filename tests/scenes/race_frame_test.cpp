@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/services/services.h"
+#include "game/progression/game_play_part.h"
 #include "game/race/ai_car.h"
 #include "tests/scenes/race_world.h"
 #include "tests/support/counting_new.h"
@@ -109,6 +110,8 @@ TEST(RunningRace, ContactsAllocateNothingOnceThePoolsHaveGrown) {
   bus.AddListener(Korvane::MessageType::PropUse, Korvane::EventListenerDelegate(&props, &PropMessages::Launched));
   race.Open("Level1");
   ASSERT_TRUE(race.RunCountdown());
+  // Laps enough that the race is still on when the counting ends: the finish is not a contact.
+  GamePlayPart::instance->targetRing = 99;
   race.Frames(60);
   WeavingPlayer player(race);
   // Twenty seconds of weaving, and on until every kind of contact has happened at least once

@@ -4,8 +4,10 @@
 
 #include "engine/anim/animated_values.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
 #include "engine/math/rotation.h"
 #include "tests/engine/anim/anim_world.h"
+#include "tests/support/counting_new.h"
 
 namespace engine {
 namespace {
@@ -53,6 +55,27 @@ TEST_F(AnimationTest, AClipMovesTheObjectAndANamedChild) {
   EXPECT_NEAR(car->transform().localPosition().y, 0.5f, 1e-3f);
   EXPECT_NEAR(Angle(wheel->transform().localRotation(), Euler(90, 0, 0)), 0.0f, 0.1f);
   EXPECT_EQ(body->transform().localPosition(), Vector3(0.0f)) << "the body is not animated";
+}
+
+// A car reaching top speed or losing mid-race plays a clip for the first time: the players
+// found their targets when the scene started, so that play allocates nothing.
+TEST_F(AnimationTest, AFirstPlayAfterTheStartAllocatesNothing) {
+  auto* animation = car->AddComponent<Animation>();
+  animation->playAutomatically = false;
+  animation->AddClip(HeightClip("CarIdle", 1.0f));
+  animation->AddClip(MoveClip(WrapMode::Loop));
+  auto* animator = body->AddComponent<Animator>();
+  animator->AddState("Drive", HeightClip("Drive", 0.0f));
+  animator->AddState("Lose", HeightClip("Lose", 2.0f));
+  RunFrames(2);
+  const std::size_t before = AllocationCount();
+  animation->CrossFade("CarMove", 0.25f);
+  animator->Play("Lose");
+  RunFrames(1);
+  animation->Play("CarIdle");
+  RunFrames(1);
+  EXPECT_EQ(AllocationCount() - before, 0u);
+  EXPECT_FLOAT_EQ(body->transform().localPosition().y, 2.0f) << "the first play still moves what it animates";
 }
 
 TEST_F(AnimationTest, PropertiesNoClipAnimatesStayWithTheScripts) {
