@@ -1,8 +1,11 @@
 // The garage, where the player browses, buys and chooses cars before a race: the car on show
-// turns on a lit showroom turntable, the arrows and a sideways swipe step through the six
-// cards, a locked card shows its price and the buy button, and the play button races the car
-// on show. The money sits in the top bar; the settings panel switches sound and vibration.
+// turns slowly on a lit showroom turntable with its name and price above it, the arrows under
+// it and a sideways swipe step through the six cards, a locked card offers the buy button
+// (greyed out while the coins fall short, with how many are missing), and the play button
+// races the car on show. The money sits in the top bar; the settings panel switches sound and
+// vibration. Nothing but the turntable's floor lies over the car, whatever the screen's shape.
 // F3 shows a frame counter for developers.
+#include <algorithm>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -25,27 +28,37 @@
 #include "game/feedback/fps.h"
 #include "game/feedback/sound_controller.h"
 #include "game/feedback/sound_toggle.h"
-#include "game/feedback/ui_follow.h"
 #include "game/progression/car_info.h"
 #include "game/progression/card_swipe.h"
 #include "game/progression/data.h"
 #include "game/progression/money_text.h"
+#include "game/progression/purchase_hint.h"
 #include "game/progression/ui_event.h"
 #include "scenes/car_templates.h"
 #include "scenes/content/mesh_builder.h"
 #include "scenes/content/sounds.h"
 #include "scenes/player_data.h"
+#include "scenes/race/race_art.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/showcase_framing.h"
 
 namespace scenes {
 namespace {
 
 // What each car costs, Car1 to Car6: the first is given, the rest take two to eight wins.
 constexpr float kPrices[kCarCount] = {0, 300, 500, 800, 1200, 1600};
-constexpr float kThirdTurnSeconds = 4.0f;  // a third of a turn of the turntable
+// What the player calls them: the hatchback, the coupe, the pickup, the van, the racer and
+// the buggy. The saves know them as Car1 to Car6, the names of their cards.
+constexpr const char* kCarNames[kCarCount] = {"Sprout", "Comet", "Boulder", "Breadbox", "Bolt", "Sandhopper"};
+constexpr float kThirdTurnSeconds = 6.0f;  // a third of a turn of the turntable: a slow, steady show
+constexpr float kPressedScale = 0.93f;     // how far a held button gives
+// Where the car's name, its price and the arrows sit, up from the middle of the screen, where
+// the car is: they keep to the car on every screen shape.
+constexpr float kNameY = 325.0f;
+constexpr float kPriceY = 242.0f;
+constexpr float kArrowRowY = -240.0f;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
-constexpr glm::vec4 kPanel{0.08f, 0.1f, 0.2f, 0.92f};
 
 // An interface object anchored at one point of its parent, `at` from there, `size` big.
 engine::GameObject* Element(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
@@ -70,23 +83,28 @@ engine::UiText* Label(engine::GameObject* element, const std::string& text, floa
   return label;
 }
 
-// A button with a caption; every press clicks, then runs `action` while `owner` lives.
+// A rounded button of `face` with a caption, that gives under the finger; every press
+// clicks, then runs `action` while `owner` lives.
 template <class Action>
 engine::GameObject* Button(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
-                           glm::vec2 size, const std::string& caption, glm::vec4 color, engine::Component* owner,
-                           Action action) {
+                           glm::vec2 size, const std::string& caption, const engine::Texture* face,
+                           engine::Component* owner, Action action) {
   engine::GameObject* button = Element(name, parent, anchor, at, size);
-  button->AddComponent<engine::UiImage>()->color = color;
+  button->AddComponent<engine::UiImage>()->texture = face;
   auto* press = button->AddComponent<engine::UiButton>();
+  press->pressedScale = kPressedScale;
   press->onClick.AddListener([] { SoundController::Instance()->Click(); });
   press->onClick.AddListener(owner, action);
-  Label(Element("Caption", button, kCentre, {0, 0}, size), caption, size.y * 0.42f, glm::vec4(1));
+  Label(Element("Caption", button, kCentre, {0, 0}, size), caption, std::min(size.y * 0.42f, 56.0f), glm::vec4(1));
   return button;
 }
 
+// A canvas of the garage: laid out on the 720 x 1280 portrait, grown on other screens so that
+// every edge keeps its controls and the car in the middle keeps its size.
 engine::Canvas* OwnCanvas(engine::GameObject* holder, int sortOrder) {
   auto* canvas = holder->AddComponent<engine::Canvas>();
   canvas->sortOrder = sortOrder;
+  canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
   return canvas;
 }
 
@@ -96,15 +114,18 @@ void BuildShowroom() {
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->fieldOfView = 45.0f;
   camera->backgroundColor = {0.16f, 0.2f, 0.34f, 1.0f};
+  eye->AddComponent<ShowcaseFraming>()->camera = camera;
   const glm::vec3 seat{0.0f, 4.2f, -12.5f};
   eye->transform().SetPosition(seat);
-  eye->transform().SetRotation(engine::LookRotation(glm::vec3(0.0f, 0.3f, 0.0f) - seat));
+  // Aimed over the car's middle, so that it sits a little low, clear of its name and price
+  // over it and of the arrows under it.
+  eye->transform().SetRotation(engine::LookRotation(glm::vec3(0.0f, 0.5f, 0.0f) - seat));
   engine::GameObject* sun = engine::GameObject::Create("Sun");
   sun->transform().SetRotation(engine::Euler(45.0f, 20.0f, 0.0f));
   sun->AddComponent<engine::Light>()->intensity = 1.1f;
   engine::GameObject* floor = engine::GameObject::Create("Floor");
   MeshBuilder floorShape("GarageFloor");
-  floorShape.AddBox({0.0f, -0.35f, 0.0f}, {12.0f, 0.25f, 12.0f}, {0.22f, 0.24f, 0.3f, 1.0f});
+  floorShape.AddBox({0.0f, -0.35f, 0.0f}, {40.0f, 0.25f, 40.0f}, {0.22f, 0.24f, 0.3f, 1.0f});
   auto* floorLook = floor->AddComponent<engine::MeshRenderer>();
   floorLook->mesh = std::make_shared<engine::Mesh>(floorShape.Build());
   floorLook->material = std::make_shared<engine::Material>();
@@ -126,8 +147,8 @@ engine::GameObject* BuildTurntable() {
   return turntable;
 }
 
-// The card of car `index`: its body on the turntable, its name tag over the roof, and the
-// price shown while it is locked ("Cost").
+// The card of car `index`: its body on the turntable, and on the card's own canvas its name
+// over the car and, while it is locked, its price under the name ("Cost").
 engine::GameObject* BuildCard(int index, engine::GameObject* turntable) {
   const std::string name = "Car" + std::to_string(index + 1);
   engine::GameObject* card = engine::GameObject::Create(name, &turntable->transform());
@@ -139,65 +160,72 @@ engine::GameObject* BuildCard(int index, engine::GameObject* turntable) {
     if (engine::GameObject* body = data->carList[static_cast<size_t>(index)].get())
       engine::Instantiate(body, &card->transform())->SetActive(true);
 
-  engine::GameObject* roof = engine::GameObject::Create("Roof", &card->transform());
-  roof->transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
   engine::GameObject* tag = engine::GameObject::Create("Tag", &card->transform());
   OwnCanvas(tag, 1);
-  engine::GameObject* tagLabel = Element("Name", tag, kCentre, {0, 0}, {300, 60});
-  Label(tagLabel, name, 44.0f, kGold);
-  auto* follow = tagLabel->AddComponent<UIfollow>();
-  follow->m_target = &roof->transform();
-  follow->m_ui = tagLabel->GetComponent<engine::UiRect>();
+  Label(Element("Name", tag, kCentre, {0, kNameY}, {440, 90}), kCarNames[index], 64.0f, kGold);
 
   engine::GameObject* cost = engine::GameObject::Create("Cost", &card->transform());
   OwnCanvas(cost, 1);
-  engine::GameObject* price = Element("Price", cost, kCentre, {0, -60}, {420, 70});
-  price->AddComponent<engine::UiImage>()->color = kPanel;
-  Label(price, "Locked  " + MoneyText(kPrices[index]) + " coins", 36.0f, kGold);
+  engine::GameObject* price = Element("Price", cost, kCentre, {0, kPriceY}, {360, 64});
+  price->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
+  Label(price, "Locked  " + MoneyText(kPrices[index]) + " coins", 34.0f, kGold);
   cost->SetActive(index != 0);
   card->SetActive(index == 0);
   return card;
 }
 
-// The three things the garage switches per card: buy and its hint for a locked car, the mark
-// of a car the player owns for an unlocked one (the play button races whichever car is on
-// show). The scene starts on Car1, which every player owns.
+// The three things the garage switches per card: for a locked car the buy button, which
+// names the price and is greyed out while the coins fall short, and the hint over it; for a
+// car the player owns, a mark that says so (the play button races whichever car is on show).
+// The scene starts on Car1, which every player owns.
 void BuildCardButtons(UIEvent* garage, engine::GameObject* canvas) {
-  engine::GameObject* panel = Element("ButtonPanel", canvas, {0.5f, 0.0f}, {0, 330}, {720, 120});
+  // Along the bottom edge, so that its buttons are placed up from the edge as the play button is.
+  engine::GameObject* panel = Element("ButtonPanel", canvas, {0.5f, 0.0f}, {0, 175}, {720, 350});
   garage->buttonPanel = &panel->transform();
-  engine::GameObject* unlock = Element("UnLock", panel, kCentre, {0, 0}, {720, 120});
-  Button("BuyButton", unlock, kCentre, {0, 0}, {320, 96}, "Buy", {0.85f, 0.45f, 0.1f, 1.0f},
-         garage, [garage] { garage->UnLock(); });
-  engine::GameObject* play = Element("Play", panel, kCentre, {0, 0}, {720, 120});
-  Label(Element("Owned", play, kCentre, {0, 0}, {320, 96}), "Yours", 40.0f, kGold);
-  engine::GameObject* tryIt = Element("Play_UnLock", panel, {0.5f, 0.0f}, {0, -20}, {720, 50});
-  Label(tryIt, "Not yours yet: race it once to try it", 28.0f, glm::vec4(0.85f));
+  engine::GameObject* unlock = Element("UnLock", panel, {0.5f, 0.0f}, {0, 280}, {720, 100});
+  engine::GameObject* buy = Button("BuyButton", unlock, kCentre, {0, 0}, {400, 100}, "Buy", Art().button.get(),
+                                   garage, [garage] { garage->UnLock(); });
+  engine::GameObject* play = Element("Play", panel, {0.5f, 0.0f}, {0, 280}, {720, 100});
+  Label(Element("Owned", play, kCentre, {0, 0}, {400, 100}), "Yours to race", 40.0f, kGold);
+  engine::GameObject* tryIt = Element("Play_UnLock", panel, {0.5f, 0.0f}, {0, 205}, {720, 40});
+  auto* hint = canvas->AddComponent<PurchaseHint>();
+  hint->garage = garage;
+  hint->buyButton = buy->GetComponent<engine::UiButton>();
+  hint->buyCaption = buy->transform().Find("Caption")->gameObject()->GetComponent<engine::UiText>();
+  hint->hint = Label(tryIt, "", 28.0f, glm::vec4(0.9f));
   unlock->SetActive(false);
   tryIt->SetActive(false);
 }
 
 void BuildTopBar(UIEvent* garage, engine::GameObject* canvas) {
-  engine::GameObject* bar = Element("TopBar", canvas, {0.5f, 1.0f}, {0, -70}, {720, 140});
+  engine::GameObject* bar = Element("TopBar", canvas, {0.5f, 1.0f}, {0, -70}, {0, 140});
+  bar->GetComponent<engine::UiRect>()->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});  // edge to edge
   bar->AddComponent<engine::UiImage>();
   auto* gradient = bar->AddComponent<BgGradient>();
   gradient->startColor = {0.05f, 0.07f, 0.16f, 1.0f};
   gradient->endColor = {0.2f, 0.3f, 0.6f, 1.0f};
   gradient->gradientType = GradientType::Horizontal;
   Label(Element("Title", bar, {0.0f, 0.5f}, {150, 0}, {260, 80}), "GARAGE", 48.0f);
-  Label(Element("Coins", bar, {1.0f, 0.5f}, {-290, 0}, {120, 60}), "Coins", 32.0f, kGold);
-  garage->Money = Label(Element("Money", bar, {1.0f, 0.5f}, {-160, 0}, {150, 60}), "0", 44.0f, kGold);
+  engine::GameObject* purse = Element("Purse", bar, {1.0f, 0.5f}, {-190, 0}, {300, 80});
+  purse->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
+  engine::GameObject* coin = Element("Coin", purse, {0.0f, 0.5f}, {45, 0}, {56, 56});
+  auto* icon = coin->AddComponent<engine::UiImage>();
+  icon->texture = Art().coinIcon.get();
+  icon->preserveAspect = true;
+  garage->Money = Label(Element("Money", purse, {0.0f, 0.5f}, {175, 0}, {190, 70}), "0", 44.0f, kGold);
 }
 
 // A switch of the settings panel: its button flips `toggle`, whose marks say On or Off.
 template <class Toggle>
 void SettingRow(engine::GameObject* panel, const char* name, const char* title, float y) {
-  engine::GameObject* row = Element(name, panel, kCentre, {0, y}, {480, 90});
-  row->AddComponent<engine::UiImage>()->color = {0.15f, 0.18f, 0.3f, 1.0f};
+  engine::GameObject* row = Element(name, panel, kCentre, {0, y}, {480, 100});
+  row->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
   Label(Element("Title", row, {0.0f, 0.5f}, {130, 0}, {240, 80}), title, 36.0f);
   auto* toggle = row->AddComponent<Toggle>();
   toggle->onMark = Label(Element("On", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "On", 36.0f, {0.4f, 1, 0.5f, 1})->gameObject();
   toggle->offMark = Label(Element("Off", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "Off", 36.0f, {1, 0.45f, 0.4f, 1})->gameObject();
   auto* press = row->AddComponent<engine::UiButton>();
+  press->pressedScale = kPressedScale;
   press->onClick.AddListener([] { SoundController::Instance()->Click(); });
   press->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
 }
@@ -211,21 +239,31 @@ void BuildFrameCounter(engine::GameObject* canvas) {
 
 void BuildSettings(engine::GameObject* canvas) {
   // The button comes before the panel, which then lies over it as over everything else.
-  Button("SettingsButton", canvas, {1.0f, 1.0f}, {-80, -200}, {120, 60}, "Settings", {0.2f, 0.25f, 0.4f, 1.0f},
+  Button("SettingsButton", canvas, {1.0f, 1.0f}, {-110, -200}, {180, 88}, "Settings", Art().darkButton.get(),
          canvas->GetComponent<engine::Canvas>(), [canvas] {
            if (engine::Transform* panel = canvas->transform().Find("Settings")) panel->gameObject()->SetActive(true);
          });
-  engine::GameObject* panel = Element("Settings", canvas, kCentre, {0, 0}, {560, 560});
-  panel->AddComponent<engine::UiImage>()->color = kPanel;
+  engine::GameObject* panel = Element("Settings", canvas, kCentre, {0, 0}, {560, 580});
+  panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
   // Open, it takes every tap, so that RACE! and the arrows cannot be pressed under it.
   panel->AddComponent<engine::UiModal>();
   Label(Element("Heading", panel, {0.5f, 1.0f}, {0, -60}, {400, 70}), "Settings", 44.0f);
   SettingRow<SoundToggle>(panel, "SoundButton", "Sound", 100);
-  SettingRow<DouDongSwitch>(panel, "VibrationButton", "Vibration", -10);
+  SettingRow<DouDongSwitch>(panel, "VibrationButton", "Vibration", -20);
 
-  Button("CloseButton", panel, {0.5f, 0.0f}, {0, 70}, {240, 80}, "Close", {0.3f, 0.3f, 0.4f, 1.0f}, panel->GetComponent<engine::UiImage>(),
-         [panel] { panel->SetActive(false); });
+  Button("CloseButton", panel, {0.5f, 0.0f}, {0, 80}, {240, 96}, "Close", Art().button.get(),
+         panel->GetComponent<engine::UiImage>(), [panel] { panel->SetActive(false); });
   panel->SetActive(false);
+}
+
+// The arrows under the car and the card counter between them.
+void BuildArrows(UIEvent* garage, engine::GameObject* canvas) {
+  garage->num = Label(Element("Counter", canvas, kCentre, {0, kArrowRowY}, {300, 60}), "（1 / 6）", 36.0f);
+  // The garage's LeftSwitch is the step forwards: ">" runs it, "<" steps back.
+  Button("LeftButton", canvas, kCentre, {-230, kArrowRowY}, {130, 110}, "<", Art().darkButton.get(), garage,
+         [garage] { garage->RightSwitch(); });
+  Button("RightButton", canvas, kCentre, {230, kArrowRowY}, {130, 110}, ">", Art().darkButton.get(), garage,
+         [garage] { garage->LeftSwitch(); });
 }
 
 }  // namespace
@@ -246,15 +284,10 @@ void BuildGarage() {
   showroom->AddComponent<engine::UiImage>()->color = glm::vec4(0.0f);
   showroom->AddComponent<CardSwipe>()->garage = garage;
   BuildTopBar(garage, canvas);
-  garage->num = Label(Element("Counter", canvas, {0.5f, 0.0f}, {0, 450}, {300, 60}), "（1 / 6）", 36.0f);
-  // The garage's LeftSwitch is the step forwards: ">" runs it, "<" steps back.
-  Button("LeftButton", canvas, {0.0f, 0.5f}, {70, 120}, {100, 140}, "<", {0.2f, 0.25f, 0.4f, 0.9f},
-         garage, [garage] { garage->RightSwitch(); });
-  Button("RightButton", canvas, {1.0f, 0.5f}, {-70, 120}, {100, 140}, ">", {0.2f, 0.25f, 0.4f, 0.9f},
-         garage, [garage] { garage->LeftSwitch(); });
+  BuildArrows(garage, canvas);
   BuildCardButtons(garage, canvas);
-  Button("PlayButton", canvas, {0.5f, 0.0f}, {0, 160}, {480, 140}, "RACE!", {0.15f, 0.7f, 0.3f, 1.0f},
-         garage, [garage] { garage->PlayGame(); });
+  Button("PlayButton", canvas, {0.5f, 0.0f}, {0, 105}, {480, 130}, "RACE!", Art().goButton.get(), garage,
+         [garage] { garage->PlayGame(); });
   BuildSettings(canvas);
   BuildFrameCounter(canvas);
 }

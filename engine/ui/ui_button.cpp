@@ -31,6 +31,9 @@ void UiButton::OnPointerClick(const PointerEvent&) {
 
 void UiButton::LateUpdate() {
   if (UiImage* image = Target()) image->stateTint = currentTint();
+  if (pressedScale == 1.0f) return;
+  const float scale = pressed_ && IsInteractable() ? pressedScale : 1.0f;
+  transform().SetLocalScale({scale, scale, 1.0f});
 }
 
 UiImage* UiButton::Target() const {

@@ -1,5 +1,6 @@
 // A pressable interface element: tints its image by state and fires onClick when a pointer
-// goes down and comes up on it while it is interactable.
+// goes down and comes up on it while it is interactable; it may also shrink while held, so
+// that a finger on it sees the button give.
 #pragma once
 
 #include <glm/vec4.hpp>
@@ -20,6 +21,7 @@ class UiButton final : public Behaviour<UiButton> {
   glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};  // tint while held down
   glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f}; // tint while not interactable
   bool interactable = true;                           // false ignores presses and clicks
+  float pressedScale = 1.0f;                          // size while held down; 1 leaves the scale alone
   Handle<UiImage> targetImage;                        // empty: the image on this object
   UiEvent onClick;
 

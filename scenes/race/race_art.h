@@ -1,4 +1,4 @@
-// The race interface's pictures, painted once a run and shared by every race scene (the
+// The interface pictures, painted once a run and shared by the garage and every race scene (the
 // interface holds plain pointers to them, so they must outlive every scene).
 #pragma once
 

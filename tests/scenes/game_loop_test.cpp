@@ -69,7 +69,7 @@ bool BuiltWith(RaceWorld& game, const std::string& car) {
 }
 
 std::string ShownMoney() {
-  engine::GameObject* money = engine::GameObject::Find("Canvas/TopBar/Money");
+  engine::GameObject* money = engine::GameObject::Find("Canvas/TopBar/Purse/Money");
   return money ? money->GetComponent<engine::UiText>()->text : "(no money shown)";
 }
 

@@ -13,24 +13,13 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_tree.h"
+#include "tests/scenes/interface_walk.h"
 #include "tests/scenes/race_world.h"
 
 namespace scenes::testing {
 namespace {
 
-constexpr glm::vec2 kScreens[] = {{720, 1280}, {1080, 1920}, {1080, 2340}, {1080, 2400}, {1080, 2520}, {1280, 720}};
 constexpr float kPixel = 0.5f;
-
-// The interface objects under the race canvas, hidden ones included.
-void Gather(engine::Transform& at, std::vector<engine::GameObject*>& out) {
-  out.push_back(at.gameObject());
-  for (engine::Transform* child : at.children()) Gather(*child, out);
-}
-
-std::string PathOf(const engine::GameObject& object) {
-  const engine::Transform* parent = object.transform().parent();
-  return parent ? PathOf(*parent->gameObject()) + "/" + object.name() : object.name();
-}
 
 // The panel a control belongs to: the win, lose and pause panels are never shown together.
 std::string PanelOf(const engine::GameObject& object) {
@@ -67,8 +56,8 @@ TEST_P(RaceLayout, EveryControlIsOnScreenApartFromTheOthersWithItsTextInside) {
   Gather(canvas->transform(), objects);
   const bool fontInstalled = std::filesystem::exists(engine::kDefaultFontPath);
 
-  for (const glm::vec2 screen : kScreens) {
-    SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+  for (const glm::vec2 screen : kScreenShapes) {
+    SCOPED_TRACE(ShapeName(screen));
     engine::UiTree().Collect(race.world, screen);
     const float scale = canvas->GetComponent<engine::Canvas>()->scaleFactor();
     std::vector<engine::GameObject*> controls;

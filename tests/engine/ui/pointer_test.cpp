@@ -284,6 +284,7 @@ TEST_F(PointerRouting, MovesOfAPressOnNothingLeaveTheInterfaceUnwalkedUntilTheNe
 TEST_F(PointerRouting, ButtonTintsByStateAndIgnoresClicksWhenLocked) {
   GameObject* object = MakeImage(world, canvas, "go", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}));
   auto* button = object->AddComponent<UiButton>();
+  button->pressedScale = 0.9f;
   int clicks = 0;
   button->onClick.AddListener([&] { ++clicks; });
   const UiImage* image = object->GetComponent<UiImage>();
@@ -291,12 +292,15 @@ TEST_F(PointerRouting, ButtonTintsByStateAndIgnoresClicksWhenLocked) {
   Down({360, 640});
   EXPECT_TRUE(button->isPressed());
   EXPECT_EQ(image->stateTint, button->pressedColor);
+  EXPECT_FLOAT_EQ(object->transform().localScale().x, 0.9f) << "a held button gives";
   Move({700, 100});
   EXPECT_FALSE(button->isPressed()) << "sliding off lets go";
+  EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.0f);
   Move({360, 640});
   Up({360, 640});
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(image->stateTint, button->normalColor);
+  EXPECT_FLOAT_EQ(object->transform().localScale().x, 1.0f) << "let go, it springs back";
 
   object->AddComponent<AlphaGroup>()->interactable = false;
   Down({360, 640});

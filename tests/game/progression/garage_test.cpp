@@ -5,11 +5,13 @@
 
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/progression/car_info.h"
 #include "game/progression/content.h"
 #include "game/progression/data.h"
 #include "game/progression/money_text.h"
+#include "game/progression/purchase_hint.h"
 #include "game/progression/ui_event.h"
 #include "game/race/player_controller.h"
 
@@ -144,6 +146,37 @@ TEST_F(GarageTest, BuyingTakesThePriceOnlyWhenTheMoneySuffices) {
     EXPECT_EQ(engine::Prefs::GetString("UnlockCar"), c.savedAfter);
     EXPECT_EQ(Shown("Play"), owned);
     EXPECT_EQ(CostShown(1), !owned);
+  }
+}
+
+// The buy button and its hint follow the card on show and the money: greyed out with the
+// coins still missing while the money falls short, and the price named on the button.
+TEST_F(GarageTest, TheBuyButtonNamesThePriceAndIsGreyedOutWithTheShortfallUntilTheMoneySuffices) {
+  engine::Prefs::SetFloat("Money", 150);
+  Build();
+  auto* hint = world.CreateGameObject("Hint")->AddComponent<PurchaseHint>();
+  hint->garage = garage;
+  hint->buyButton = world.CreateGameObject("Buy")->AddComponent<engine::UiButton>();
+  hint->buyCaption = world.CreateGameObject("Caption")->AddComponent<engine::UiText>();
+  hint->hint = world.CreateGameObject("Shortfall")->AddComponent<engine::UiText>();
+  const struct {
+    const char* what;
+    void (*step)(UIEvent&);
+    bool canBuy;
+    const char* caption;
+    const char* text;
+  } steps[] = {
+      {"affordable", [](UIEvent& g) { g.LeftSwitch(); }, true, "Buy for 100", "Buy it to keep it, or race it once to try it"},
+      {"too dear", [](UIEvent& g) { g.LeftSwitch(); }, false, "Buy for 200", "Win 50 more coins to buy it"},
+      {"back to the one bought", [](UIEvent& g) { g.RightSwitch(), g.UnLock(), g.LeftSwitch(); }, false, "Buy for 200",
+       "Win 150 more coins to buy it"},
+  };
+  for (const auto& step : steps) {
+    step.step(*garage);
+    world.Frame(kFrame);
+    EXPECT_EQ(hint->buyButton->interactable, step.canBuy) << step.what;
+    EXPECT_EQ(hint->buyCaption->text, step.caption) << step.what;
+    EXPECT_EQ(hint->hint->text, step.text) << step.what;
   }
 }
 
