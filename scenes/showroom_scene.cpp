@@ -29,11 +29,13 @@
 #include "game/showroom/leave_on_escape.h"
 #include "game/showroom/mouse_lock.h"
 #include "game/showroom/screen_resize.h"
+#include "game/showroom/set_global_shader_value.h"
 #include "game/showroom/sound_manager.h"
 #include "scenes/content/picture.h"
 #include "scenes/content/showroom_car.h"
 #include "scenes/content/showroom_studio.h"
 #include "scenes/content/sounds.h"
+#include "scenes/content/studio_reflections.h"
 #include "scenes/scene_catalog.h"
 
 namespace scenes {
@@ -186,6 +188,9 @@ void BuildServices(engine::Camera* camera, engine::GameObject* canvas) {
   services->AddComponent<ScreenResize>()->canvasScaler = canvas->GetComponent<engine::Canvas>();
   services->AddComponent<MouseLock>();
   services->AddComponent<LeaveOnEscape>();
+  auto* reflections = services->AddComponent<SetGlobalShaderValue>();
+  reflections->cubeMap = ShowroomReflections().sharp;
+  reflections->cubeMapBlur = ShowroomReflections().blurred;
   auto* source = services->AddComponent<engine::AudioSourceComponent>();
   source->playOnAwake = false;
   auto* sound = services->AddComponent<SoundManager>();

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Material;
+class PropertyBlock;
 
 // The game's frame is left-handed (x right, y up, z forward) and a camera looks along
 // its local +z. Screen pixels count from the top-left corner, as touch input does.
@@ -24,6 +25,7 @@ struct CameraData {
   float farClip = 1000.0f;                        // distance of the far plane
   glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};   // used when there is no sky
   const Material* sky = nullptr;                  // a Sky material drawn behind everything
+  const PropertyBlock* shaderGlobals = nullptr;   // what a material reads for a property it leaves unset
   glm::ivec2 viewportSize{720, 1280};             // target size in pixels
   glm::ivec2 viewportOrigin{0, 0};                // an inset's bottom-left corner on the target, pixels
 };

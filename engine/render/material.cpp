@@ -21,14 +21,19 @@ Material::Material(std::shared_ptr<const Shader> custom)
   SetColor("_Color", glm::vec4(1.0f));
 }
 
-const MaterialProperty* Material::Find(std::string_view property) const {
+Material::Material(std::shared_ptr<const ShaderCode> code)
+    : queue(RenderQueue::Opaque), kind_(ShaderKind::Custom), code_(std::move(code)) {
+  SetColor("_Color", glm::vec4(1.0f));
+}
+
+const MaterialProperty* PropertyBlock::Find(std::string_view property) const {
   for (const MaterialProperty& entry : properties_) {
     if (entry.name == property) return &entry;
   }
   return nullptr;
 }
 
-void Material::Set(std::string_view property, MaterialValue value) {
+void PropertyBlock::Set(std::string_view property, MaterialValue value) {
   for (MaterialProperty& entry : properties_) {
     if (entry.name == property) {
       entry.value = std::move(value);
@@ -46,6 +51,10 @@ void Material::SetTexture(std::string_view property, std::shared_ptr<const Textu
   Set(property, std::move(texture));
 }
 
+void Material::SetTexture(std::string_view property, std::shared_ptr<const CubeTexture> cube) {
+  Set(property, std::move(cube));
+}
+
 void Material::SetTextureScale(std::string_view texture, glm::vec2 scale) {
   std::string key = std::string(texture) + "_ST";
   glm::vec4 current = GetVector(key, glm::vec4(1.0f, 1.0f, 0.0f, 0.0f));
@@ -58,27 +67,35 @@ void Material::SetTextureOffset(std::string_view texture, glm::vec2 offset) {
   SetVector(key, glm::vec4(current.x, current.y, offset));
 }
 
-float Material::GetFloat(std::string_view property, float fallback) const {
+float PropertyBlock::GetFloat(std::string_view property, float fallback) const {
   const MaterialProperty* found = Find(property);
   if (found == nullptr) return fallback;
   if (const float* value = std::get_if<float>(&found->value)) return *value;
   return fallback;
 }
 
-glm::vec4 Material::GetVector(std::string_view property, glm::vec4 fallback) const {
+glm::vec4 PropertyBlock::GetVector(std::string_view property, glm::vec4 fallback) const {
   const MaterialProperty* found = Find(property);
   if (found == nullptr) return fallback;
   if (const glm::vec4* value = std::get_if<glm::vec4>(&found->value)) return *value;
   return fallback;
 }
 
-const Texture* Material::GetTexture(std::string_view property) const {
-  const MaterialProperty* found = Find(property);
+namespace {
+
+template <class T>
+const T* Held(const MaterialProperty* found) {
   if (found == nullptr) return nullptr;
-  if (const auto* value = std::get_if<std::shared_ptr<const Texture>>(&found->value)) {
-    return value->get();
-  }
-  return nullptr;
+  const auto* value = std::get_if<std::shared_ptr<const T>>(&found->value);
+  return value != nullptr ? value->get() : nullptr;
+}
+
+}  // namespace
+
+const Texture* PropertyBlock::GetTexture(std::string_view property) const { return Held<Texture>(Find(property)); }
+
+const CubeTexture* PropertyBlock::GetCubeTexture(std::string_view property) const {
+  return Held<CubeTexture>(Find(property));
 }
 
 }  // namespace engine

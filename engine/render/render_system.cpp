@@ -61,6 +61,7 @@ CameraData RenderSystem::ViewOf(glm::ivec2 size) const {
   CameraData view = camera ? camera->Data(size) : CameraData{};
   view.viewportSize = size;
   view.sky = RenderSettings::skybox.get();
+  view.shaderGlobals = &RenderSettings::shaderGlobals;
   return view;
 }
 
@@ -106,6 +107,7 @@ void RenderSystem::DrawInsets(glm::ivec2 size) {
     if (pixels.z <= 0 || pixels.w <= 0) continue;
     CameraData view = camera->Data({pixels.z, pixels.w});
     view.viewportOrigin = {pixels.x, pixels.y};
+    view.shaderGlobals = &RenderSettings::shaderGlobals;
     insetItems_.clear();
     for (const auto* list : {&MeshRenderer::moving(), &MeshRenderer::scenery()})
       for (const MeshRenderer* renderer : list->items())

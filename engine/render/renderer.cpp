@@ -65,6 +65,8 @@ std::unique_ptr<Renderer> Renderer::Create() {
   if (!spriteShader) return nullptr;
   renderer->white_ = std::make_unique<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255},
                                                TextureOptions{TextureFilter::Nearest});
+  renderer->whiteCube_ = std::make_unique<CubeTexture>(
+      CubeTexture::FromDirections(1, [](glm::vec3) { return glm::vec4(1.0f); }));
   renderer->sprites_ = std::make_unique<SpritePass>(std::move(spriteShader), *renderer->white_);
   renderer->emptyVertexArray_ = MakeGlVertexArray();
   return renderer;
@@ -72,9 +74,14 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
 Renderer::~Renderer() = default;
 
-const Shader* Renderer::ShaderFor(const Material& material) const {
-  if (material.kind() == ShaderKind::Custom) return material.customShader();
-  return builtins_[static_cast<std::size_t>(material.kind())].get();
+const Shader* Renderer::ShaderFor(const Material& material) {
+  if (material.kind() != ShaderKind::Custom) return builtins_[static_cast<std::size_t>(material.kind())].get();
+  const std::shared_ptr<const ShaderCode>& code = material.shaderCode();
+  if (!code) return material.customShader();
+  auto found = compiled_.find(code);
+  if (found == compiled_.end())
+    found = compiled_.emplace(code, Shader::Compile(code->name, code->vertex, code->fragment)).first;
+  return found->second.get();
 }
 
 namespace {
@@ -154,29 +161,46 @@ void Renderer::UseShader(const Shader& shader, FrameState& state) {
   glUniform3f(standard.fogRange, light.fogStart, light.fogEnd, light.fog ? 1.0f : 0.0f);
 }
 
-void Renderer::ApplyMaterial(const Material& material, const Shader& shader) {
-  for (const MaterialProperty& property : material.properties()) {
+void Renderer::ApplyMaterial(const Material& material, const Shader& shader, const PropertyBlock* globals) {
+  const auto apply = [&](const MaterialProperty& property) {
     const ShaderUniform* uniform = shader.Find(property.name);
-    if (uniform == nullptr) continue;
+    if (uniform == nullptr) return;
     if (const float* number = std::get_if<float>(&property.value)) {
       SetUniform(*uniform, glm::vec4(*number));
     } else if (const glm::vec4* vector = std::get_if<glm::vec4>(&property.value)) {
       SetUniform(*uniform, *vector);
     }
-  }
-  // Every sampler gets a unit; one the material leaves empty reads plain white.
-  int unit = 0;
-  for (const ShaderUniform& uniform : shader.uniforms()) {
-    if (uniform.type != GL_SAMPLER_2D) continue;
-    const Texture* texture = material.GetTexture(uniform.name);
-    (texture != nullptr ? *texture : *white_).Bind(unit);
-    glUniform1i(uniform.location, unit);
-    ++unit;
-  }
+  };
+  for (const MaterialProperty& property : material.properties()) apply(property);
+  if (globals != nullptr)
+    for (const MaterialProperty& property : globals->properties())
+      if (!material.HasProperty(property.name)) apply(property);
+  BindSamplers(material, shader, globals);
   if (material.cullBackFaces) {
     glEnable(GL_CULL_FACE);
   } else {
     glDisable(GL_CULL_FACE);
+  }
+}
+
+// Every sampler gets a unit; one that neither the material nor the scene's published
+// properties fill reads plain white.
+void Renderer::BindSamplers(const Material& material, const Shader& shader, const PropertyBlock* globals) {
+  int unit = 0;
+  for (const ShaderUniform& uniform : shader.uniforms()) {
+    if (uniform.type == GL_SAMPLER_2D) {
+      const Texture* texture = material.GetTexture(uniform.name);
+      if (texture == nullptr && globals != nullptr) texture = globals->GetTexture(uniform.name);
+      (texture != nullptr ? *texture : *white_).Bind(unit);
+    } else if (uniform.type == GL_SAMPLER_CUBE) {
+      const CubeTexture* cube = material.GetCubeTexture(uniform.name);
+      if (cube == nullptr && globals != nullptr) cube = globals->GetCubeTexture(uniform.name);
+      (cube != nullptr ? *cube : *whiteCube_).Bind(unit);
+    } else {
+      continue;
+    }
+    glUniform1i(uniform.location, unit);
+    ++unit;
   }
 }
 
@@ -186,7 +210,7 @@ void Renderer::DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state
     UseShader(*entry.shader, state);
     if (state.material != item.material) {
       state.material = item.material;
-      ApplyMaterial(*item.material, *entry.shader);
+      ApplyMaterial(*item.material, *entry.shader, state.camera.shaderGlobals);
     }
     if (state.mesh != item.mesh) {
       if (!item.mesh->Bind()) {
@@ -211,7 +235,7 @@ void Renderer::DrawSky(const Material& sky, FrameState& state) {
   const Shader* shader = ShaderFor(sky);
   if (shader == nullptr) return;
   UseShader(*shader, state);
-  ApplyMaterial(sky, *shader);
+  ApplyMaterial(sky, *shader, state.camera.shaderGlobals);
   state.material = &sky;
   state.mesh = nullptr;
   // At the far plane with an equal-or-less test, the sky only fills pixels nothing covered.

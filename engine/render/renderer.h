@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/cube_texture.h"
 #include "engine/render/gl_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -80,15 +82,19 @@ class Renderer {
 
   Renderer() = default;
   void Draw(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
-  const Shader* ShaderFor(const Material& material) const;
+  const Shader* ShaderFor(const Material& material);
   void CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   void DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state);
   void DrawSky(const Material& sky, FrameState& state);
   void UseShader(const Shader& shader, FrameState& state);
-  void ApplyMaterial(const Material& material, const Shader& shader);
+  void ApplyMaterial(const Material& material, const Shader& shader, const PropertyBlock* globals);
+  void BindSamplers(const Material& material, const Shader& shader, const PropertyBlock* globals);
 
   std::array<std::unique_ptr<Shader>, 5> builtins_;
   std::unique_ptr<Texture> white_;
+  std::unique_ptr<CubeTexture> whiteCube_;
+  // The game's own shaders, compiled on first use; null where compiling failed (said once).
+  std::map<std::shared_ptr<const ShaderCode>, std::unique_ptr<Shader>> compiled_;
   std::unique_ptr<SpritePass> sprites_;
   GlObject emptyVertexArray_;
   std::vector<QueueEntry> opaque_;

@@ -35,6 +35,13 @@ struct ShaderUniform {
   unsigned int type = 0;
 };
 
+// GLSL ES 3.00 source of a shader the game writes itself (see Material's constructors).
+struct ShaderCode {
+  std::string name;      // for messages
+  std::string vertex;    // the vertex stage, from its #version line
+  std::string fragment;  // the fragment stage, from its #version line
+};
+
 class Shader {
  public:
   // Null when compiling or linking fails; the log says which stage and why.

@@ -5,10 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera_component.h"
-#include "engine/render/mesh_renderer.h"
 #include "game/showroom/event_center.h"
 #include "game/showroom/event_trigger_listener.h"
 #include "game/showroom/gamge_object_util.h"
@@ -32,16 +31,6 @@ void CollectActive(engine::Transform& from, std::vector<engine::Transform*>& out
   for (engine::Transform* child : from.children()) CollectActive(*child, out);
 }
 
-// A box round the part's mesh, so a click on it reaches the part.
-void GiveCollider(engine::GameObject* part) {
-  if (part->GetComponent<engine::Collider>()) return;
-  auto* box = GamgeObjectUtil::AddComponentIfNotHave<engine::BoxCollider>(part);
-  if (const auto* renderer = part->GetComponent<engine::MeshRenderer>(); renderer && renderer->mesh) {
-    const engine::Bounds& bounds = renderer->mesh->bounds();
-    box->center = bounds.Center();
-    box->size = bounds.Size();
-  }
-}
 
 }  // namespace
 
@@ -64,7 +53,8 @@ void CarBodyColor::InitBodyChildren() {
   for (engine::Transform* part : hierarchy) {
     engine::GameObject* object = part->gameObject();
     if (part == &transform() || !IsBodyPart(*object)) continue;
-    GiveCollider(object);
+    // The panel's own triangles, so a tap meets the paint where it is drawn.
+    GamgeObjectUtil::AddComponentIfNotHave<engine::MeshCollider>(object);
     EventTriggerListener::Get(object)->onClick += BodyClick::Of<&CarBodyColor::OnClickBody>(this);
     items.emplace_back(object->AddComponent<ColorItem>());
   }

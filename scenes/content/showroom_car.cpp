@@ -11,6 +11,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "scenes/content/mesh_builder.h"
+#include "scenes/content/showroom_paint.h"
 
 namespace scenes {
 namespace {
@@ -515,10 +516,7 @@ std::vector<ShowroomCarPiece> BuildShowroomCar() {
 
 ShowroomCarLook ShowroomCarMaterials(engine::Color paint) {
   ShowroomCarLook look;
-  look.paint = std::make_shared<engine::Material>();
-  look.paint->name = "ShowroomPaint";
-  look.paint->SetColor("_Color", paint.ToVector4());
-  look.paint->SetColor("_MainColor", paint.ToVector4());
+  look.paint = ShowroomPaintMaterial(paint);
   look.glass = std::make_shared<engine::Material>();
   look.glass->name = "ShowroomGlass";
   look.glass->queue = engine::RenderQueue::Transparent;

@@ -1,5 +1,6 @@
-// What a scene sets for its whole look (sky, sun, ambient light, fog) lasts only as long as
-// the scene: the next scene is built on the engine's defaults.
+// What a scene sets for its whole look (sky, sun, ambient light, fog, the shader properties
+// it publishes) lasts only as long as the scene: the next scene is built on the engine's
+// defaults.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -16,16 +17,19 @@ TEST(SceneLook, EachSceneIsBuiltOnTheDefaultsWhateverTheSceneBeforeSet) {
   world.AddSystem(std::make_unique<RenderSystem>(world));
   LightData seenByPlain;
   bool plainSawSky = true;
+  bool plainSawPublished = true;
   world.AddScene(0, "Race", [] {
     RenderSettings::skybox = std::make_shared<Material>();
     RenderSettings::light.ambient = glm::vec3(0.9f, 0.1f, 0.1f);
     RenderSettings::light.fog = true;
     RenderSettings::light.fogColor = glm::vec3(1.0f);
     RenderSettings::light.intensity = 3.0f;
+    RenderSettings::shaderGlobals.Set("_CubeMap", 1.0f);
   });
   world.AddScene(1, "Garage", [&] {
     seenByPlain = RenderSettings::light;
     plainSawSky = RenderSettings::skybox != nullptr;
+    plainSawPublished = RenderSettings::shaderGlobals.Has("_CubeMap");
   });
   world.LoadScene("Race");
   world.Frame(1.0f / 60);
@@ -34,6 +38,7 @@ TEST(SceneLook, EachSceneIsBuiltOnTheDefaultsWhateverTheSceneBeforeSet) {
 
   const LightData defaults;
   EXPECT_FALSE(plainSawSky);
+  EXPECT_FALSE(plainSawPublished);
   EXPECT_EQ(seenByPlain.ambient, defaults.ambient);
   EXPECT_EQ(seenByPlain.fog, defaults.fog);
   EXPECT_EQ(seenByPlain.fogColor, defaults.fogColor);

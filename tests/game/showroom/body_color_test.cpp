@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/math/rotation.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/render/camera_component.h"
 #include "engine/render/mesh_renderer.h"
@@ -57,14 +57,15 @@ struct ShowroomPaintTest : ::testing::Test {
     for (int i = 0; i < count; ++i) world.Frame(kFrame);
   }
 
-  // A car root with a 2 x 1 x 4 box of a body part, a wheel, and a body part switched off.
+  // A car root with a body part filling a 2 x 1 x 4 box (its near end is a face at z -2), a
+  // wheel, and a body part switched off.
   CarBodyColor* MakeCar() {
     engine::GameObject* car = world.CreateGameObject("Car");
     engine::GameObject* roof = world.CreateGameObject("BodyRoof", &car->transform());
     auto* look = roof->AddComponent<engine::MeshRenderer>();
     look->mesh = std::make_shared<engine::Mesh>();
-    look->mesh->positions = {{-1, 0, -2}, {1, 1, 2}, {1, 0, -2}};
-    look->mesh->indices = {0, 1, 2};
+    look->mesh->positions = {{-1, 0, -2}, {1, 1, 2}, {1, 0, -2}, {-1, 1, -2}, {1, 1, -2}};
+    look->mesh->indices = {0, 1, 2, 0, 3, 4, 0, 4, 2};
     look->material = std::make_shared<engine::Material>();
     world.CreateGameObject("WheelFL", &car->transform());
     world.CreateGameObject("BodySpare", &car->transform())->SetActive(false);
@@ -78,7 +79,7 @@ TEST_F(ShowroomPaintTest, OnlyActiveBodyPartsBelowTheRootArePainted) {
   Frames(1);
   ASSERT_EQ(paint->count, 1);
   EXPECT_EQ(paint->items[0]->gameObject()->name(), "BodyRoof");
-  EXPECT_NE(paint->items[0]->gameObject()->GetComponent<engine::Collider>(), nullptr);
+  EXPECT_NE(paint->items[0]->gameObject()->GetComponent<engine::MeshCollider>(), nullptr) << "taps meet the panel as drawn";
   EXPECT_NE(paint->items[0]->gameObject()->GetComponent<EventTriggerListener>(), nullptr);
 }
 
