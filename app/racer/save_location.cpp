@@ -4,6 +4,7 @@
 
 #include "engine/core/event_log.h"
 #include "engine/core/printable_text.h"
+#include "engine/platform/save_trouble_notice.h"
 #include "engine/store/desktop_store.h"
 #include "engine/store/prefs.h"
 
@@ -37,6 +38,7 @@ void ReportWrite(std::string_view key, const engine::StoreValue* value) {
 }  // namespace
 
 void InstallSaves(const std::filesystem::path& folder) {
+  engine::TellSaveTroubleToPlayer("racer", true);
   auto store = std::make_unique<engine::Store>(engine::OpenDesktopStoreBackend(folder));
   store->SetWriteListener(ReportWrite);
   engine::Prefs::Install(std::move(store));

@@ -15,6 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/save_trouble_notice.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/platform/web_audio.h"
 #include "engine/platform/web_canvas.h"
@@ -62,6 +63,8 @@ int main() {
   }
 
   engine::FontAtlas::SetDefault(engine::FontAtlas::LoadBaked(kFontPicture, kFontMetrics));
+  // The log already reaches the browser's console; the player sees the words on the page.
+  engine::TellSaveTroubleToPlayer("racer", false);
   engine::Prefs::Install(std::make_unique<engine::Store>(std::make_unique<engine::WebStoreBackend>()));
   engine::Services::SetHaptics(std::make_unique<engine::WebHaptics>());
   world.GetSystem<engine::AudioSystem>()->SetOutput(std::make_unique<engine::WebAudioOutput>());

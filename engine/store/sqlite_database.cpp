@@ -154,6 +154,16 @@ std::optional<Problem> Configure(sqlite3* database) {
                  "key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)");
 }
 
+// A file that reads well may still refuse every save (its shared-memory companion cannot be
+// opened, say): better found now, once, than at each save. Another program holding the
+// write lock for the moment is no such problem: the saves wait for it.
+std::optional<Problem> CheckWritable(sqlite3* database) {
+  const int code = sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) return Execute(database, "ROLLBACK");
+  if ((code & 0xff) == SQLITE_BUSY) return std::nullopt;
+  return ProblemFrom(database, code);
+}
+
 bool Exists(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::exists(std::filesystem::symlink_status(file, error));
@@ -184,6 +194,22 @@ std::optional<Problem> CheckReachable(const std::filesystem::path& file) {
   }
   ::close(descriptor);
   return std::nullopt;
+}
+
+// The path as a file address: the characters that address reads as its own are escaped.
+std::string UriPath(const std::filesystem::path& file) {
+  std::string escaped;
+  for (const char character : std::filesystem::absolute(file).string()) {
+    if (character == '%' || character == '?' || character == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      escaped += '%';
+      escaped += kHex[static_cast<unsigned char>(character) >> 4];
+      escaped += kHex[static_cast<unsigned char>(character) & 0xf];
+    } else {
+      escaped += character;
+    }
+  }
+  return escaped;
 }
 
 SqliteOpenResult Failure(Problem problem) {
@@ -219,11 +245,12 @@ SqliteOpenResult OpenPrefsDatabase(const std::filesystem::path& file) {
   if (auto problem = CheckIntegrity(raw)) return Failure(std::move(*problem));
   if (auto problem = CheckSchema(raw)) return Failure(std::move(*problem));
   if (auto problem = Configure(raw)) return Failure(std::move(*problem));
+  if (auto problem = CheckWritable(raw)) return Failure(std::move(*problem));
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return {std::move(database), {}, false};
 }
 
-SqliteDatabase OpenPrefsReadOnly(const std::filesystem::path& file, std::string* problem) {
+SqliteDatabase OpenPrefsReadOnly(const std::filesystem::path& file, bool untouched, std::string* problem) {
   if (!Exists(file)) return nullptr;
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) {
@@ -235,8 +262,11 @@ SqliteDatabase OpenPrefsReadOnly(const std::filesystem::path& file, std::string*
     *problem = "file is not a database";
     return nullptr;
   }
+  // An unchanging file is read as it stands, without the lock and shared-memory companions
+  // SQLite would otherwise make beside it.
+  const std::string name = untouched ? "file:" + UriPath(file) + "?immutable=1" : file.string();
   sqlite3* raw = nullptr;
-  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  const int code = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   SqliteDatabase database(raw);
   if (code != SQLITE_OK) {
     *problem = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);

@@ -33,7 +33,9 @@ SqliteOpenResult OpenPrefsDatabase(const std::filesystem::path& file);
 
 // Opens an existing `file` only to read it, with the shape checks; null when it cannot be
 // read that way (the reason in `problem`; nothing when there is no file). Never changes it.
-SqliteDatabase OpenPrefsReadOnly(const std::filesystem::path& file, std::string* problem);
+// `untouched`: no program is writing it, so it is read as it stands on disk and no companion
+// file is made beside it (what a write-ahead log left after a crash is not seen).
+SqliteDatabase OpenPrefsReadOnly(const std::filesystem::path& file, bool untouched, std::string* problem);
 
 // Null when the statement cannot be prepared; kept statements are flagged as long-lived.
 SqliteStatement PrepareKeptStatement(sqlite3* database, const char* sql);

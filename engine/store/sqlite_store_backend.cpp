@@ -147,9 +147,9 @@ std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Open(const std::filesyst
   return backend;
 }
 
-std::optional<StoreEntries> SqliteStoreBackend::ReadOnly(const std::filesystem::path& file) {
+std::optional<StoreEntries> SqliteStoreBackend::ReadOnly(const std::filesystem::path& file, bool untouched) {
   std::string problem;
-  SqliteDatabase database = OpenPrefsReadOnly(file, &problem);
+  SqliteDatabase database = OpenPrefsReadOnly(file, untouched, &problem);
   if (!database) {
     if (!problem.empty()) Debug::LogWarning("store: cannot read " + file.string() + ": " + problem);
     return std::nullopt;

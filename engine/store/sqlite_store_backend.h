@@ -27,8 +27,9 @@ class SqliteStoreBackend final : public StoreBackend {
                                                   std::string* problem = nullptr);
 
   // What an existing file holds, read without changing it (a file another copy of the game
-  // is using, or one this user may not write); nothing when it cannot be read (logged).
-  static std::optional<StoreEntries> ReadOnly(const std::filesystem::path& file);
+  // is using, or one this user may not write; `untouched` as for OpenPrefsReadOnly);
+  // nothing when it cannot be read (logged).
+  static std::optional<StoreEntries> ReadOnly(const std::filesystem::path& file, bool untouched);
 
   StoreEntries LoadAll() override;
   // One transaction; the write-ahead log is folded back into the file after each.
