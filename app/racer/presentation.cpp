@@ -63,6 +63,7 @@ std::string AttachScreen(engine::World& world, const Options& options) {
   auto* render = world.GetSystem<engine::RenderSystem>();
   if (options.headless && !options.screenshotPath) {
     engine::Screen::SetSize({options.width, options.height});
+    render->SetDrawsNothing(true);
     return {};
   }
   if (!options.headless && NoDisplay())

@@ -75,7 +75,10 @@ struct RaceWorld {
     TimeMgr::RemoveAll();
     Data::instancce.reset();
     engine::Prefs::Install(nullptr);
-    engine::Random::InitState(1);
+    // A seed whose "Level1" race, with the player's car left to itself, is still on after
+    // every measured frame: with some seeds a rival shoves it off the road and the rest of
+    // the frames would time cars parked after the race.
+    engine::Random::InitState(2);
     engine::InstallStandardSystems(world);
     scenes::RegisterAll(world);
     world.AddScene(kLongRaceScene, "LongRace", [longRaceRivals] { BuildLongRace(longRaceRivals); });
@@ -119,8 +122,9 @@ void BM_Level1RaceFrame(benchmark::State& state) {
   const long long before = static_cast<long long>(AllocationCount());
   for (auto _ : state) race.Frame();
   CountAllocations(state, before);
-  state.counters["target_us"] = 20;
+  state.counters["target_us"] = 10;
   state.counters["race_ended_at_frame"] = static_cast<double>(race.endedAt);
+  if (race.endedAt >= 0) state.SkipWithError("the race ended inside the measured frames");
 }
 BENCHMARK(BM_Level1RaceFrame)->Iterations(kMeasuredRaceFrames)->Unit(benchmark::kMicrosecond);
 
@@ -138,6 +142,7 @@ BENCHMARK(BM_LongRaceFrame)
     ->Arg(50)
     ->Arg(100)
     ->Arg(200)
+    ->Arg(500)
     ->Iterations(kMeasuredLongRaceFrames)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);

@@ -48,6 +48,10 @@ class RenderSystem final : public WorldSystem {
   void SetOverlay(std::unique_ptr<ScreenOverlay> overlay) { overlay_ = std::move(overlay); }
   // Off: frames are not drawn, only Capture draws (a headless run that wants its last frame).
   void SetDrawEachFrame(bool draw) { drawEachFrame_ = draw; }
+  // On for a run that draws nothing at all (headless, with no picture wanted): the pictures
+  // made for it then keep their size but not their pixels.
+  void SetDrawsNothing(bool nothing) { drawsNothing_ = nothing; }
+  bool drawsNothing() const { return drawsNothing_; }
 
   void Render() override;
   void OnSceneLoading() override;
@@ -72,6 +76,7 @@ class RenderSystem final : public WorldSystem {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<ScreenOverlay> overlay_;
   bool drawEachFrame_ = true;
+  bool drawsNothing_ = false;
 
   std::vector<DrawItem> items_;              // this frame's draw list, reused
   std::vector<DrawItem> insetItems_;         // an inset camera's draw list, reused

@@ -28,13 +28,18 @@ void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
   dirty_ = true;
 }
 
+void Texture::ReleasePixels() {
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+}
+
 void Texture::Upload() const {
   if (!texture_) texture_ = MakeGlTexture();
   glBindTexture(GL_TEXTURE_2D, texture_.name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // Rows arrive top first; texture coordinate v = 0 is therefore the top row of the image.
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels_.data());
+               pixels_.empty() ? nullptr : pixels_.data());
   bool linear = options_.filter == TextureFilter::Linear;
   GLint magnify = linear ? GL_LINEAR : GL_NEAREST;
   GLint minify = magnify;

@@ -32,6 +32,8 @@ class Texture {
 
   // Replaces the pixels (same size); the next bind uploads them.
   void SetPixels(std::vector<std::uint8_t> rgba);
+  // Lets the pixels go and keeps the size, for a picture that will never be drawn.
+  void ReleasePixels();
   // Binds to `unit`, uploading first if needed. Needs a current GL context.
   void Bind(int unit) const;
 

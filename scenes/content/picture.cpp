@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world.h"
+#include "engine/render/render_system.h"
+
 namespace scenes {
 
 Picture::Picture(int width, int height, engine::Color fill)
@@ -41,7 +44,11 @@ engine::Image Picture::ToImage() const {
 }
 
 std::shared_ptr<engine::Texture> MakeTexture(const engine::Image& image, engine::TextureOptions options) {
-  return std::make_shared<engine::Texture>(image.width, image.height, image.rgba, options);
+  auto texture = std::make_shared<engine::Texture>(image.width, image.height, image.rgba, options);
+  const engine::World* world = engine::World::Current();
+  const auto* render = world ? world->GetSystem<engine::RenderSystem>() : nullptr;
+  if (render && render->drawsNothing()) texture->ReleasePixels();
+  return texture;
 }
 
 engine::Color Scale(engine::Color colour, float factor) {

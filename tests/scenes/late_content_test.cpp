@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "game/feedback/music_controller.h"
 #include "game/feedback/praise_controller.h"
 #include "game/feedback/sound_controller.h"
@@ -74,6 +75,25 @@ TEST(LateContent, TheGaragesIdleFramesMakeItAllWithoutARace) {
   ASSERT_TRUE(game.FramesUntil([] { return !ContentPending(); }, 60));
   EXPECT_EQ(game.activeScene(), "Garage");
   ExpectEveryClip(game.world);
+}
+
+// A headless run with no picture wanted never draws: its pictures keep their sizes, which
+// the game reads, and let their pixels go, which would only take memory.
+TEST(LateContent, ARunThatDrawsNothingKeepsNoPixels) {
+  RaceWorld game;
+  game.world.GetSystem<engine::RenderSystem>()->SetDrawsNothing(true);
+  game.Open("Boot");
+  ASSERT_TRUE(game.FramesUntil([&] { return game.activeScene() == "Garage"; }, 3 * 60));
+  game.Open("GuideLevel");
+  const Data* data = Data::instancce.get();
+  ASSERT_NE(data, nullptr);
+  ASSERT_FALSE(data->headSprites.empty());
+  const engine::Image portrait = RivalPortrait(0);
+  const engine::Texture& face = *data->headSprites.front();
+  EXPECT_EQ(face.width(), portrait.width);
+  EXPECT_EQ(face.height(), portrait.height);
+  EXPECT_TRUE(face.pixels().empty());
+  for (const auto& road : data->roadTextureList) EXPECT_TRUE(road->pixels().empty());
 }
 
 TEST(ContentBacklog, WaitsOutTheBootSceneAndAScenesFirstFrameThenRunsPiecesInOrder) {

@@ -15,6 +15,9 @@ namespace {
 using audio_test::Peak;
 using audio_test::ZeroCrossings;
 
+// A clip keeps 16-bit samples, so what it plays back is within one step of what it was given.
+constexpr float kStoredStep = 1.0f / 32768.0f;
+
 struct WaveCase {
   Waveform waveform;
   const char* name;
@@ -163,14 +166,15 @@ TEST(SynthClips, CarryNameLayoutAndLength) {
 
   const ClipPointer stereo = Synth::MakeStereoClip("music", Signal{0.5f, 0.5f}, Signal{-0.5f});
   ASSERT_EQ(stereo->frameCount(), 2);
-  EXPECT_FLOAT_EQ(stereo->Sample(0, 1), -0.5f);
-  EXPECT_FLOAT_EQ(stereo->Sample(1, 0), 0.5f);
-  EXPECT_FLOAT_EQ(stereo->Sample(1, 1), 0.0f);
+  EXPECT_NEAR(stereo->Sample(0, 1), -0.5f, kStoredStep);
+  EXPECT_NEAR(stereo->Sample(1, 0), 0.5f, kStoredStep);
+  EXPECT_EQ(stereo->Sample(1, 1), 0.0f);
 }
 
 TEST(AudioClipTest, ClampsSamplesAndSilencesNotANumber) {
   const AudioClip clip("loud", 1, {1.5f, -3.0f, std::numeric_limits<float>::quiet_NaN(), 0.25f});
-  EXPECT_EQ(clip.samples(), (std::vector<float>{1.0f, -1.0f, 0.0f, 0.25f}));
+  const float expected[] = {1.0f, -1.0f, 0.0f, 0.25f};
+  for (int frame = 0; frame < 4; ++frame) EXPECT_NEAR(clip.Sample(frame, 0), expected[frame], kStoredStep) << frame;
 }
 
 TEST(AudioClipTest, RejectsLayoutsItCannotPlay) {
