@@ -39,6 +39,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return running_; }
   bool destroyed() const { return destroyed_; }
   uint32_t hooks() const { return hooks_; }
+  // The number of this component's exact type in its world, given when it is added.
+  int typeNumber() const { return typeNumber_; }
   // Whether the per-frame hooks still run while the world is paused: the interface that
   // resumes the game has to answer the player's finger.
   bool runsWhilePaused() const { return runsWhilePaused_; }
@@ -85,6 +87,7 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   uint32_t hooks_ = 0;
+  int typeNumber_ = -1;
   bool enabled_ = true;
   bool awoken_ = false;
   bool running_ = false;

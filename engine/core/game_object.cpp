@@ -4,7 +4,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), types_(world.componentTypes()), name_(std::move(name)), transform_(this) {}
 
 GameObject::~GameObject() = default;
 
@@ -31,6 +32,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   if (!component || destroyed_) return nullptr;
   component->owner_ = this;
+  component->typeNumber_ = types_.NumberOf(*component);
   Component* raw = component.get();
   components_.push_back(std::move(component));
   world_.OnComponentAdded(raw);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_types.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -63,13 +64,13 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+      if (T* t = types_.As<T>(c.get()); t && !c->destroyed()) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+      if (T* t = types_.As<T>(c.get()); t && !c->destroyed()) out.push_back(t);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -88,6 +89,7 @@ class GameObject final : public Object {
   void RefreshActiveInHierarchy();
 
   World& world_;
+  ComponentTypes& types_;
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

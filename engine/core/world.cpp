@@ -271,7 +271,7 @@ void World::RunFixedSteps() {
   while (fixedAccumulator_ + 1e-7 >= step && steps < maxFixedSteps_) {
     time_.inFixedStep = true;
     RunList(kFixedList);
-    for (auto& entry : systems_) entry.system->FixedStep(time_.fixedDeltaTime);
+    for (auto& system : systems_) system->FixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
     time_.fixedTime += step;
     fixedAccumulator_ -= step;
@@ -285,19 +285,19 @@ void World::Frame(float deltaTime) {
   time_.deltaTime = paused_ ? 0.0f : deltaTime * time_.timeScale;
   time_.time += time_.deltaTime;
   time_.unscaledTime += deltaTime;
-  for (auto& entry : systems_) entry.system->BeginFrame(deltaTime);
+  for (auto& system : systems_) system->BeginFrame(deltaTime);
   ProcessDestroys();
   ProcessSceneLoad();
   RunStarts();
   if (!paused_) RunFixedSteps();
-  for (auto& entry : systems_) entry.system->PollInput(deltaTime);
+  for (auto& system : systems_) system->PollInput(deltaTime);
   RunList(kUpdateList);
-  for (auto& entry : systems_) entry.system->AfterUpdate(time_.deltaTime);
+  for (auto& system : systems_) system->AfterUpdate(time_.deltaTime);
   RunList(kLateList);
-  for (auto& entry : systems_) entry.system->Render();
+  for (auto& system : systems_) system->Render();
   ProcessDestroys();
   ProcessSceneLoad();
-  for (auto& entry : systems_) entry.system->EndFrame();
+  for (auto& system : systems_) system->EndFrame();
   ++time_.frameCount;
 }
 
@@ -335,7 +335,7 @@ void World::DestroyNow(GameObject* object) {
       c->destroyed_ = true;
     }
   for (GameObject* o : subtree)
-    for (auto& entry : systems_) entry.system->OnGameObjectDestroyed(*o);
+    for (auto& system : systems_) system->OnGameObjectDestroyed(*o);
   object->transform().SetParent(nullptr, true);
   // Children before parents, so no transform outlives its parent's bookkeeping.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) FreeObject(*it);
@@ -381,7 +381,7 @@ void World::ProcessSceneLoad() {
   ProcessDestroys();
   CompactObjects();
   NewSceneFor(*entry);
-  for (auto& system : systems_) system.system->OnSceneLoading();
+  for (auto& system : systems_) system->OnSceneLoading();
   EventLog::Emit("scene", {{"index", int64_t{entry->buildIndex}}, {"name", std::string_view(entry->name)}});
   {
     DeferScope scope(*this);

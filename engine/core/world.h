@@ -12,12 +12,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
+#include "engine/core/component_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/core/type_number.h"
 
 namespace engine {
 
@@ -81,19 +82,23 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
-  // Systems, owned by the world and called in the order they were added.
+  // Systems, owned by the world and called in the order they were added; one of each type,
+  // reached through the slot its type's number names.
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
-    systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+    const size_t slot = static_cast<size_t>(TypeNumbers<WorldSystem>::Of<T>());
+    if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+    if (!systemSlots_[slot]) systemSlots_[slot] = raw;
+    systems_.push_back(std::move(system));
     return raw;
   }
   template <class T>
   T* GetSystem() const {
-    for (const auto& entry : systems_)
-      if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.system.get());
-    return nullptr;
+    const size_t slot = static_cast<size_t>(TypeNumbers<WorldSystem>::Of<T>());
+    return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
   }
+  ComponentTypes& componentTypes() { return componentTypes_; }
 
   // The loop.
   void Frame(float deltaTime);
@@ -115,10 +120,6 @@ class World {
   size_t updateListSize() const { return lists_[0].size(); }
 
  private:
-  struct SystemEntry {
-    std::type_index type;
-    std::unique_ptr<WorldSystem> system;
-  };
   struct DeferScope;
 
   const SceneEntry* FindEntry(int buildIndex) const;
@@ -138,6 +139,7 @@ class World {
   void FlushDeferred();
   Scene* NewSceneFor(const SceneEntry& entry);
 
+  ComponentTypes componentTypes_;
   std::vector<SceneEntry> catalog_;
   std::vector<std::unique_ptr<Scene>> loadedScenes_;
   std::unique_ptr<Scene> keptScene_;
@@ -155,7 +157,8 @@ class World {
   bool listDirty_[3] = {false, false, false};
   int iterating_ = -1;
 
-  std::vector<SystemEntry> systems_;
+  std::vector<std::unique_ptr<WorldSystem>> systems_;
+  std::vector<WorldSystem*> systemSlots_;
   TimeState time_;
   double fixedAccumulator_ = 0.0;
   int maxFixedSteps_ = 8;
