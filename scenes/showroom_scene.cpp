@@ -37,6 +37,7 @@
 #include "scenes/content/sounds.h"
 #include "scenes/content/studio_reflections.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/ui_element.h"
 
 namespace scenes {
 namespace {
@@ -117,27 +118,6 @@ void BuildCar() {
   car->AddComponent<CarBodyColor>();
 }
 
-engine::GameObject* Element(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
-                            glm::vec2 size) {
-  engine::GameObject* element = engine::GameObject::Create(name, &parent->transform());
-  auto* rect = element->AddComponent<engine::UiRect>();
-  rect->SetAnchors(anchor, anchor);
-  rect->pivot = kCentre;
-  rect->anchoredPosition = at;
-  rect->sizeDelta = size;
-  return element;
-}
-
-void Label(engine::GameObject* element, const std::string& text, float size, glm::vec4 color) {
-  auto* label = element->AddComponent<engine::UiText>();
-  label->text = text;
-  label->fontSize = size;
-  label->color = color;
-  label->horizontalAlign = engine::HorizontalAlign::Center;
-  label->verticalAlign = engine::VerticalAlign::Middle;
-  label->effect = engine::TextEffect::Shadow;
-}
-
 // The colour ring: a dim disc with the swatches round it, on a layer that spans the screen
 // from its bottom-left corner so that the ring can be put where the finger is.
 void BuildColorRing(engine::GameObject* canvas) {
@@ -148,7 +128,7 @@ void BuildColorRing(engine::GameObject* canvas) {
   }();
   engine::GameObject* layer = engine::GameObject::Create("ColorWheelLayer", &canvas->transform());
   layer->AddComponent<engine::UiRect>()->SetAnchors({0, 0}, {1, 1});
-  engine::GameObject* root = Element("ColorWheel", layer, {0, 0}, {360, 640}, {330, 330});
+  engine::GameObject* root = UiElement("ColorWheel", layer, {0, 0}, {360, 640}, {330, 330});
   auto* backing = root->AddComponent<engine::UiImage>();
   backing->texture = swatchPicture.get();
   backing->color = {0.05f, 0.06f, 0.1f, 0.55f};
@@ -160,7 +140,7 @@ void BuildColorRing(engine::GameObject* canvas) {
   for (size_t i = 0; i < kSwatches.size(); ++i) {
     const float a = glm::half_pi<float>() - glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kSwatches.size());
     engine::GameObject* swatch =
-        Element(std::to_string(i), root, kCentre, glm::vec2(std::cos(a), std::sin(a)) * 118.0f, {82, 82});
+        UiElement(std::to_string(i), root, kCentre, glm::vec2(std::cos(a), std::sin(a)) * 118.0f, {82, 82});
     auto* image = swatch->AddComponent<engine::UiImage>();
     image->texture = swatchPicture.get();
     image->color = kSwatches[i].ToVector4();
@@ -172,9 +152,9 @@ engine::GameObject* BuildInterface() {
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>();
   const glm::vec4 soft{0.92f, 0.94f, 1.0f, 0.9f};
-  Label(Element("Title", canvas, {0.5f, 1.0f}, {0, -90}, {640, 80}), "SHOWROOM", 56.0f, glm::vec4(1));
-  Label(Element("Hint", canvas, {0.5f, 1.0f}, {0, -150}, {680, 50}), "Tap the paint to choose a colour", 30.0f, soft);
-  Label(Element("Controls", canvas, {0.5f, 0.0f}, {0, 70}, {700, 50}), "Drag to turn  -  pinch or scroll to zoom",
+  UiLabel(UiElement("Title", canvas, {0.5f, 1.0f}, {0, -90}, {640, 80}), "SHOWROOM", 56.0f, glm::vec4(1));
+  UiLabel(UiElement("Hint", canvas, {0.5f, 1.0f}, {0, -150}, {680, 50}), "Tap the paint to choose a colour", 30.0f, soft);
+  UiLabel(UiElement("Controls", canvas, {0.5f, 0.0f}, {0, 70}, {700, 50}), "Drag to turn  -  pinch or scroll to zoom",
         28.0f, soft);
   BuildColorRing(canvas);
   return canvas;

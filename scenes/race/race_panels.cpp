@@ -20,6 +20,7 @@
 #include "scenes/content/sounds.h"
 #include "scenes/race/race_art.h"
 #include "scenes/race/race_name_tags.h"
+#include "scenes/ui_element.h"
 
 namespace scenes {
 namespace {
@@ -52,17 +53,6 @@ constexpr float kSlotGap = 12.0f;
 constexpr float kSlotRowY = kTopRowY - 0.5f * kTouchSize - 40.0f - 0.5f * kSlotSize;
 constexpr glm::vec4 kGold{1.0f, 0.85f, 0.2f, 1.0f};
 
-// An interface object anchored at one point of its parent, `at` from there, `size` big.
-engine::GameObject* Element(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
-                            glm::vec2 size) {
-  engine::GameObject* element = engine::GameObject::Create(name, &parent->transform());
-  auto* rect = element->AddComponent<engine::UiRect>();
-  rect->SetAnchors(anchor, anchor);
-  rect->anchoredPosition = at;
-  rect->sizeDelta = size;
-  return element;
-}
-
 // An interface object covering its whole parent.
 engine::GameObject* Layer(const std::string& name, engine::GameObject* parent) {
   engine::GameObject* layer = engine::GameObject::Create(name, &parent->transform());
@@ -77,16 +67,6 @@ engine::UiImage* Picture(engine::GameObject* element, const std::shared_ptr<cons
   image->texture = texture.get();
   image->preserveAspect = true;
   return image;
-}
-
-engine::UiText* Label(engine::GameObject* element, const std::string& text, float size) {
-  auto* label = element->AddComponent<engine::UiText>();
-  label->text = text;
-  label->fontSize = size;
-  label->horizontalAlign = engine::HorizontalAlign::Center;
-  label->verticalAlign = engine::VerticalAlign::Middle;
-  label->effect = engine::TextEffect::Shadow;
-  return label;
 }
 
 // The portrait slots' side, shrunk to fit the reference width when a race has many rivals.
@@ -105,20 +85,20 @@ StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, 
   const float size = SlotSize(slots);
   for (int i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(slots - 1)) * (size + kSlotGap);
-    engine::GameObject* slot = Element("Slot" + std::to_string(i + 1), panel, kTop, {x, kSlotRowY}, glm::vec2(size));
+    engine::GameObject* slot = UiElement("Slot" + std::to_string(i + 1), panel, kTop, {x, kSlotRowY}, glm::vec2(size));
     start->playerImg.emplace_back(Picture(slot, Art().slot));
-    engine::GameObject* marker = Element("Marker", slot, {0.5f, 0.0f}, {0.0f, -18.0f}, {size, 28.0f});
-    Label(marker, "YOU", 22.0f)->color = {1.0f, 0.85f, 0.2f, 1.0f};
+    engine::GameObject* marker = UiElement("Marker", slot, {0.5f, 0.0f}, {0.0f, -18.0f}, {size, 28.0f});
+    UiLabel(marker, "YOU", 22.0f)->color = {1.0f, 0.85f, 0.2f, 1.0f};
     marker->SetActive(false);
   }
   for (int i = 0; i < 3; ++i) {
-    engine::GameObject* number = Element("Number" + std::to_string(i + 1), panel, kCentre, {0.0f, 80.0f}, {256.0f, 256.0f});
+    engine::GameObject* number = UiElement("Number" + std::to_string(i + 1), panel, kCentre, {0.0f, 80.0f}, {256.0f, 256.0f});
     Picture(number, Art().countdown[static_cast<size_t>(i)]);
     number->AddComponent<PlayOnShow>()->clip = Sounds().countdown;
     start->number.emplace_back(number);
   }
-  engine::GameObject* hint = Element("WaitTips", panel, kCentre, {0.0f, -260.0f}, {560.0f, 60.0f});
-  Label(hint, "Waiting for rivals...", 40.0f);
+  engine::GameObject* hint = UiElement("WaitTips", panel, kCentre, {0.0f, -260.0f}, {560.0f, 60.0f});
+  UiLabel(hint, "Waiting for rivals...", 40.0f);
   start->waitTips = &hint->transform();
   return start;
 }
@@ -126,11 +106,11 @@ StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, 
 // A switch of the top corner: one tap flips it; its marks read On or Off.
 template <class Toggle>
 void BuildCornerSwitch(engine::GameObject* panel, const char* name, const char* caption, float x) {
-  engine::GameObject* button = Element(name, panel, {1.0f, 1.0f}, {x, kTopRowY}, glm::vec2(kTouchSize));
+  engine::GameObject* button = UiElement(name, panel, {1.0f, 1.0f}, {x, kTopRowY}, glm::vec2(kTouchSize));
   button->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
   auto* toggle = button->AddComponent<Toggle>();
-  toggle->onMark = Label(Layer("On", button), std::string(caption) + "\nOn", 24.0f)->gameObject();
-  engine::UiText* off = Label(Layer("Off", button), std::string(caption) + "\nOff", 24.0f);
+  toggle->onMark = UiLabel(Layer("On", button), std::string(caption) + "\nOn", 24.0f)->gameObject();
+  engine::UiText* off = UiLabel(Layer("Off", button), std::string(caption) + "\nOff", 24.0f);
   off->color = {1.0f, 0.55f, 0.5f, 1.0f};
   toggle->offMark = off->gameObject();
   button->AddComponent<engine::UiButton>()->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
@@ -146,11 +126,11 @@ void BuildCornerSwitches(engine::GameObject* panel) {
 
 // Two white bars on a round dark button: the sign every player knows.
 engine::GameObject* BuildPauseButton(engine::GameObject* panel) {
-  engine::GameObject* button = Element("PauseButton", panel, {0.0f, 1.0f}, {kPauseX, kTopRowY}, glm::vec2(kTouchSize));
+  engine::GameObject* button = UiElement("PauseButton", panel, {0.0f, 1.0f}, {kPauseX, kTopRowY}, glm::vec2(kTouchSize));
   button->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
   button->AddComponent<engine::UiButton>();
   for (const float x : {-12.0f, 12.0f}) {
-    auto* bar = Element("Bar", button, kCentre, {x, 0.0f}, {14.0f, 40.0f})->AddComponent<engine::UiImage>();
+    auto* bar = UiElement("Bar", button, kCentre, {x, 0.0f}, {14.0f, 40.0f})->AddComponent<engine::UiImage>();
     bar->raycastTarget = false;
   }
   return button;
@@ -158,10 +138,10 @@ engine::GameObject* BuildPauseButton(engine::GameObject* panel) {
 
 // A figure under the bar: a small caption and its value, "LAP" over "1/3".
 engine::UiText* BuildFigure(engine::GameObject* panel, const char* name, const char* caption, float x, float width) {
-  engine::GameObject* figure = Element(name, panel, kTop, {x, kFiguresY}, {width, 64.0f});
-  auto* title = Label(Element("Caption", figure, kTop, {0.0f, -10.0f}, {width, 24.0f}), caption, 22.0f);
+  engine::GameObject* figure = UiElement(name, panel, kTop, {x, kFiguresY}, {width, 64.0f});
+  auto* title = UiLabel(UiElement("Caption", figure, kTop, {0.0f, -10.0f}, {width, 24.0f}), caption, 22.0f);
   title->color = {0.9f, 0.92f, 1.0f, 0.9f};
-  auto* value = Label(Element("Value", figure, {0.5f, 0.0f}, {0.0f, 20.0f}, {width, 40.0f}), "", 36.0f);
+  auto* value = UiLabel(UiElement("Value", figure, {0.5f, 0.0f}, {0.0f, 20.0f}, {width, 40.0f}), "", 36.0f);
   value->effect = engine::TextEffect::Outline;
   value->effectColor = {0.05f, 0.08f, 0.2f, 0.85f};
   return value;
@@ -187,11 +167,11 @@ engine::Transform* BuildGamingPanel(engine::GameObject* canvas, RacePanels& pane
   const float barX = 0.5f * (kBarLeft + kBarRight) - 0.5f * kReferenceWidth;
   // A dark board under the bar and the figures keeps them readable over a bright sky.
   const float boardTop = kTopRowY + 0.5f * kTouchSize, boardBottom = kFiguresY - 34.0f;
-  auto* board = Element("Board", panel, kTop, {barX, 0.5f * (boardTop + boardBottom)},
+  auto* board = UiElement("Board", panel, kTop, {barX, 0.5f * (boardTop + boardBottom)},
                         {kBarWidth + kBarGap, boardTop - boardBottom})->AddComponent<engine::UiImage>();
   board->texture = Art().darkButton.get();
   board->raycastTarget = false;
-  engine::GameObject* bar = Element("Slider", panel, kTop, {barX, kBarY}, {kBarWidth, 30.0f});
+  engine::GameObject* bar = UiElement("Slider", panel, kTop, {barX, kBarY}, {kBarWidth, 30.0f});
   auto* groove = bar->AddComponent<engine::UiImage>();
   groove->texture = Art().progressTrack.get();
   engine::GameObject* fill = Layer("Fill", bar);
@@ -204,26 +184,26 @@ engine::Transform* BuildGamingPanel(engine::GameObject* canvas, RacePanels& pane
 }
 
 engine::GameObject* BuildButton(engine::GameObject* panel, const char* name, const char* text, float x) {
-  engine::GameObject* button = Element(name, panel, {0.5f, 0.0f}, {x, 94.0f}, {170.0f, kTouchSize});
+  engine::GameObject* button = UiElement(name, panel, {0.5f, 0.0f}, {x, 94.0f}, {170.0f, kTouchSize});
   button->AddComponent<engine::UiImage>()->texture = Art().button.get();
   button->AddComponent<engine::UiButton>();
-  Label(Layer("Label", button), text, 30.0f);
+  UiLabel(Layer("Label", button), text, 30.0f);
   return button;
 }
 
 // A value row of a result panel: a caption on the left, the text "<row>/Value" on the right.
 void BuildValueRow(engine::GameObject* panel, const char* row, const char* caption, float y) {
-  engine::GameObject* line = Element(row, panel, kCentre, {0.0f, y}, {440.0f, 70.0f});
-  Label(Element("Caption", line, {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, 70.0f}), caption, 36.0f);
-  Label(Element("Value", line, {1.0f, 0.5f}, {-110.0f, 0.0f}, {220.0f, 70.0f}), "", 48.0f);
+  engine::GameObject* line = UiElement(row, panel, kCentre, {0.0f, y}, {440.0f, 70.0f});
+  UiLabel(UiElement("Caption", line, {0.0f, 0.5f}, {110.0f, 0.0f}, {220.0f, 70.0f}), caption, 36.0f);
+  UiLabel(UiElement("Value", line, {1.0f, 0.5f}, {-110.0f, 0.0f}, {220.0f, 70.0f}), "", 48.0f);
 }
 
 // `height`: room for the panel's rows between its title and its buttons.
 engine::GameObject* BuildResultPanel(engine::GameObject* canvas, const char* name, const char* title, float height) {
-  engine::GameObject* panel = Element(name, canvas, kCentre, {0.0f, 0.0f}, {600.0f, height});
+  engine::GameObject* panel = UiElement(name, canvas, kCentre, {0.0f, 0.0f}, {600.0f, height});
   panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
   panel->AddComponent<engine::UiModal>();  // nothing under a result panel can be pressed
-  Label(Element("Title", panel, kTop, {0.0f, -80.0f}, {560.0f, 90.0f}), title, 60.0f);
+  UiLabel(UiElement("Title", panel, kTop, {0.0f, -80.0f}, {560.0f, 90.0f}), title, 60.0f);
   panel->SetActive(false);
   return panel;
 }
@@ -252,9 +232,9 @@ engine::GameObject* BuildPausePanel(engine::GameObject* canvas) {
   engine::GameObject* shade = Layer("PausePanel", canvas);
   shade->AddComponent<engine::UiImage>()->color = {0.02f, 0.03f, 0.1f, 0.55f};
   shade->AddComponent<engine::UiModal>();
-  engine::GameObject* box = Element("Box", shade, kCentre, {0.0f, 0.0f}, {520.0f, 560.0f});
+  engine::GameObject* box = UiElement("Box", shade, kCentre, {0.0f, 0.0f}, {520.0f, 560.0f});
   box->AddComponent<engine::UiImage>()->texture = Art().panel.get();
-  Label(Element("Title", box, kTop, {0.0f, -80.0f}, {480.0f, 90.0f}), "Paused", 60.0f);
+  UiLabel(UiElement("Title", box, kTop, {0.0f, -80.0f}, {480.0f, 90.0f}), "Paused", 60.0f);
   const struct {
     const char* name;
     const char* text;
@@ -264,10 +244,10 @@ engine::GameObject* BuildPausePanel(engine::GameObject* canvas) {
                  {"Restart", "Restart", -80.0f, Art().button.get()},
                  {"Exit", "Garage", -200.0f, Art().button.get()}};
   for (const auto& entry : buttons) {
-    engine::GameObject* button = Element(entry.name, box, kCentre, {0.0f, entry.y}, {360.0f, 104.0f});
+    engine::GameObject* button = UiElement(entry.name, box, kCentre, {0.0f, entry.y}, {360.0f, 104.0f});
     button->AddComponent<engine::UiImage>()->texture = entry.art;
     button->AddComponent<engine::UiButton>();
-    Label(Layer("Label", button), entry.text, 40.0f);
+    UiLabel(Layer("Label", button), entry.text, 40.0f);
   }
   shade->SetActive(false);
   return shade;

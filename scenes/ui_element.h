@@ -1,0 +1,24 @@
+// The scene builders' way of placing an interface object, as a scene author drags one out:
+// a rect anchored at one point of its parent, an offset from there and a size; and its caption.
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_text.h"
+
+namespace scenes {
+
+// An interface object anchored at one point of its parent, `at` from there, `size` big,
+// placed by its middle.
+engine::GameObject* UiElement(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
+                              glm::vec2 size);
+
+// Centred text with a drop shadow on `element`, as every caption of the game's interface.
+engine::UiText* UiLabel(engine::GameObject* element, const std::string& text, float size,
+                        glm::vec4 color = glm::vec4(1.0f));
+
+}  // namespace scenes
