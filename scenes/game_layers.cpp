@@ -12,6 +12,7 @@ void NameGameLayers() {
   engine::Layers::SetName(kDestinationCheckLayer, "DestinationCheck");
   engine::Layers::SetName(kCoinLayer, "Coin");
   engine::Layers::SetName(kCubeLayer, "Cube");
+  engine::Layers::SetName(kCaptureLayer, "Capture");
 }
 
 }  // namespace scenes

@@ -12,8 +12,15 @@ inline constexpr int kHiddenSceneryLayer = 12;    // scenery hidden while it blo
 inline constexpr int kDestinationCheckLayer = 13; // "DestinationCheck": car roots the finish line counts
 inline constexpr int kCoinLayer = 14;             // "Coin"
 inline constexpr int kCubeLayer = 15;             // "Cube": prop boxes
+// "PickUp": the cars' pick-up triggers. They meet coins and boxes only, so that riding over
+// the road and beside the car's own boxes reports nothing, step after step.
+inline constexpr int kPickUpLayer = 16;
+// "CarContact": dips and flying rockets, which only the cars' contact boxes meet.
+inline constexpr int kCarContactLayer = 17;
+inline constexpr int kCaptureLayer = 18;          // "Capture": the recording scene's corner-view sets
 
-// Names the layers above ("Water" is the engine's own layer 4).
+// Names the layers above ("Water" is the engine's own layer 4), but for "PickUp" and
+// "CarContact", which the race's props name as they set what those meet.
 void NameGameLayers();
 
 }  // namespace scenes

@@ -41,6 +41,7 @@
 #include "scenes/race/race_art.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/showcase_framing.h"
+#include "scenes/ui_element.h"
 
 namespace scenes {
 namespace {
@@ -60,42 +61,19 @@ constexpr float kArrowRowY = -240.0f;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
-// An interface object anchored at one point of its parent, `at` from there, `size` big.
-engine::GameObject* Element(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
-                            glm::vec2 size) {
-  engine::GameObject* element = engine::GameObject::Create(name, &parent->transform());
-  auto* rect = element->AddComponent<engine::UiRect>();
-  rect->SetAnchors(anchor, anchor);
-  rect->pivot = kCentre;
-  rect->anchoredPosition = at;
-  rect->sizeDelta = size;
-  return element;
-}
-
-engine::UiText* Label(engine::GameObject* element, const std::string& text, float size, glm::vec4 color = glm::vec4(1)) {
-  auto* label = element->AddComponent<engine::UiText>();
-  label->text = text;
-  label->fontSize = size;
-  label->color = color;
-  label->horizontalAlign = engine::HorizontalAlign::Center;
-  label->verticalAlign = engine::VerticalAlign::Middle;
-  label->effect = engine::TextEffect::Shadow;
-  return label;
-}
-
 // A rounded button of `face` with a caption, that gives under the finger; every press
 // clicks, then runs `action` while `owner` lives.
 template <class Action>
 engine::GameObject* Button(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
                            glm::vec2 size, const std::string& caption, const engine::Texture* face,
                            engine::Component* owner, Action action) {
-  engine::GameObject* button = Element(name, parent, anchor, at, size);
+  engine::GameObject* button = UiElement(name, parent, anchor, at, size);
   button->AddComponent<engine::UiImage>()->texture = face;
   auto* press = button->AddComponent<engine::UiButton>();
   press->pressedScale = kPressedScale;
   press->onClick.AddListener([] { SoundController::Instance()->Click(); });
   press->onClick.AddListener(owner, action);
-  Label(Element("Caption", button, kCentre, {0, 0}, size), caption, std::min(size.y * 0.42f, 56.0f), glm::vec4(1));
+  UiLabel(UiElement("Caption", button, kCentre, {0, 0}, size), caption, std::min(size.y * 0.42f, 56.0f), glm::vec4(1));
   return button;
 }
 
@@ -162,13 +140,13 @@ engine::GameObject* BuildCard(int index, engine::GameObject* turntable) {
 
   engine::GameObject* tag = engine::GameObject::Create("Tag", &card->transform());
   OwnCanvas(tag, 1);
-  Label(Element("Name", tag, kCentre, {0, kNameY}, {440, 90}), kCarNames[index], 64.0f, kGold);
+  UiLabel(UiElement("Name", tag, kCentre, {0, kNameY}, {440, 90}), kCarNames[index], 64.0f, kGold);
 
   engine::GameObject* cost = engine::GameObject::Create("Cost", &card->transform());
   OwnCanvas(cost, 1);
-  engine::GameObject* price = Element("Price", cost, kCentre, {0, kPriceY}, {360, 64});
+  engine::GameObject* price = UiElement("Price", cost, kCentre, {0, kPriceY}, {360, 64});
   price->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
-  Label(price, "Locked  " + MoneyText(kPrices[index]) + " coins", 34.0f, kGold);
+  UiLabel(price, "Locked  " + MoneyText(kPrices[index]) + " coins", 34.0f, kGold);
   cost->SetActive(index != 0);
   card->SetActive(index == 0);
   return card;
@@ -180,50 +158,50 @@ engine::GameObject* BuildCard(int index, engine::GameObject* turntable) {
 // The scene starts on Car1, which every player owns.
 void BuildCardButtons(UIEvent* garage, engine::GameObject* canvas) {
   // Along the bottom edge, so that its buttons are placed up from the edge as the play button is.
-  engine::GameObject* panel = Element("ButtonPanel", canvas, {0.5f, 0.0f}, {0, 175}, {720, 350});
+  engine::GameObject* panel = UiElement("ButtonPanel", canvas, {0.5f, 0.0f}, {0, 175}, {720, 350});
   garage->buttonPanel = &panel->transform();
-  engine::GameObject* unlock = Element("UnLock", panel, {0.5f, 0.0f}, {0, 280}, {720, 100});
+  engine::GameObject* unlock = UiElement("UnLock", panel, {0.5f, 0.0f}, {0, 280}, {720, 100});
   engine::GameObject* buy = Button("BuyButton", unlock, kCentre, {0, 0}, {400, 100}, "Buy", Art().button.get(),
                                    garage, [garage] { garage->UnLock(); });
-  engine::GameObject* play = Element("Play", panel, {0.5f, 0.0f}, {0, 280}, {720, 100});
-  Label(Element("Owned", play, kCentre, {0, 0}, {400, 100}), "Yours to race", 40.0f, kGold);
-  engine::GameObject* tryIt = Element("Play_UnLock", panel, {0.5f, 0.0f}, {0, 205}, {720, 40});
+  engine::GameObject* play = UiElement("Play", panel, {0.5f, 0.0f}, {0, 280}, {720, 100});
+  UiLabel(UiElement("Owned", play, kCentre, {0, 0}, {400, 100}), "Yours to race", 40.0f, kGold);
+  engine::GameObject* tryIt = UiElement("Play_UnLock", panel, {0.5f, 0.0f}, {0, 205}, {720, 40});
   auto* hint = canvas->AddComponent<PurchaseHint>();
   hint->garage = garage;
   hint->buyButton = buy->GetComponent<engine::UiButton>();
   hint->buyCaption = buy->transform().Find("Caption")->gameObject()->GetComponent<engine::UiText>();
-  hint->hint = Label(tryIt, "", 28.0f, glm::vec4(0.9f));
+  hint->hint = UiLabel(tryIt, "", 28.0f, glm::vec4(0.9f));
   unlock->SetActive(false);
   tryIt->SetActive(false);
 }
 
 void BuildTopBar(UIEvent* garage, engine::GameObject* canvas) {
-  engine::GameObject* bar = Element("TopBar", canvas, {0.5f, 1.0f}, {0, -70}, {0, 140});
+  engine::GameObject* bar = UiElement("TopBar", canvas, {0.5f, 1.0f}, {0, -70}, {0, 140});
   bar->GetComponent<engine::UiRect>()->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});  // edge to edge
   bar->AddComponent<engine::UiImage>();
   auto* gradient = bar->AddComponent<BgGradient>();
   gradient->startColor = {0.05f, 0.07f, 0.16f, 1.0f};
   gradient->endColor = {0.2f, 0.3f, 0.6f, 1.0f};
   gradient->gradientType = GradientType::Horizontal;
-  Label(Element("Title", bar, {0.0f, 0.5f}, {150, 0}, {260, 80}), "GARAGE", 48.0f);
-  engine::GameObject* purse = Element("Purse", bar, {1.0f, 0.5f}, {-190, 0}, {300, 80});
+  UiLabel(UiElement("Title", bar, {0.0f, 0.5f}, {150, 0}, {260, 80}), "GARAGE", 48.0f);
+  engine::GameObject* purse = UiElement("Purse", bar, {1.0f, 0.5f}, {-190, 0}, {300, 80});
   purse->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
-  engine::GameObject* coin = Element("Coin", purse, {0.0f, 0.5f}, {45, 0}, {56, 56});
+  engine::GameObject* coin = UiElement("Coin", purse, {0.0f, 0.5f}, {45, 0}, {56, 56});
   auto* icon = coin->AddComponent<engine::UiImage>();
   icon->texture = Art().coinIcon.get();
   icon->preserveAspect = true;
-  garage->Money = Label(Element("Money", purse, {0.0f, 0.5f}, {175, 0}, {190, 70}), "0", 44.0f, kGold);
+  garage->Money = UiLabel(UiElement("Money", purse, {0.0f, 0.5f}, {175, 0}, {190, 70}), "0", 44.0f, kGold);
 }
 
 // A switch of the settings panel: its button flips `toggle`, whose marks say On or Off.
 template <class Toggle>
 void SettingRow(engine::GameObject* panel, const char* name, const char* title, float y) {
-  engine::GameObject* row = Element(name, panel, kCentre, {0, y}, {480, 100});
+  engine::GameObject* row = UiElement(name, panel, kCentre, {0, y}, {480, 100});
   row->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
-  Label(Element("Title", row, {0.0f, 0.5f}, {130, 0}, {240, 80}), title, 36.0f);
+  UiLabel(UiElement("Title", row, {0.0f, 0.5f}, {130, 0}, {240, 80}), title, 36.0f);
   auto* toggle = row->AddComponent<Toggle>();
-  toggle->onMark = Label(Element("On", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "On", 36.0f, {0.4f, 1, 0.5f, 1})->gameObject();
-  toggle->offMark = Label(Element("Off", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "Off", 36.0f, {1, 0.45f, 0.4f, 1})->gameObject();
+  toggle->onMark = UiLabel(UiElement("On", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "On", 36.0f, {0.4f, 1, 0.5f, 1})->gameObject();
+  toggle->offMark = UiLabel(UiElement("Off", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "Off", 36.0f, {1, 0.45f, 0.4f, 1})->gameObject();
   auto* press = row->AddComponent<engine::UiButton>();
   press->pressedScale = kPressedScale;
   press->onClick.AddListener([] { SoundController::Instance()->Click(); });
@@ -232,8 +210,8 @@ void SettingRow(engine::GameObject* panel, const char* name, const char* title, 
 
 // A frames-per-second readout in the bottom corner, hidden until F3 shows it.
 void BuildFrameCounter(engine::GameObject* canvas) {
-  engine::GameObject* readout = Element("FpsText", canvas, {0.0f, 0.0f}, {70, 40}, {120, 50});
-  canvas->AddComponent<Fps>()->fpsTarget = Label(readout, "0", 30.0f, {0.6f, 1, 0.6f, 1});
+  engine::GameObject* readout = UiElement("FpsText", canvas, {0.0f, 0.0f}, {70, 40}, {120, 50});
+  canvas->AddComponent<Fps>()->fpsTarget = UiLabel(readout, "0", 30.0f, {0.6f, 1, 0.6f, 1});
   readout->SetActive(false);
 }
 
@@ -243,11 +221,11 @@ void BuildSettings(engine::GameObject* canvas) {
          canvas->GetComponent<engine::Canvas>(), [canvas] {
            if (engine::Transform* panel = canvas->transform().Find("Settings")) panel->gameObject()->SetActive(true);
          });
-  engine::GameObject* panel = Element("Settings", canvas, kCentre, {0, 0}, {560, 580});
+  engine::GameObject* panel = UiElement("Settings", canvas, kCentre, {0, 0}, {560, 580});
   panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
   // Open, it takes every tap, so that RACE! and the arrows cannot be pressed under it.
   panel->AddComponent<engine::UiModal>();
-  Label(Element("Heading", panel, {0.5f, 1.0f}, {0, -60}, {400, 70}), "Settings", 44.0f);
+  UiLabel(UiElement("Heading", panel, {0.5f, 1.0f}, {0, -60}, {400, 70}), "Settings", 44.0f);
   SettingRow<SoundToggle>(panel, "SoundButton", "Sound", 100);
   SettingRow<DouDongSwitch>(panel, "VibrationButton", "Vibration", -20);
 
@@ -258,7 +236,7 @@ void BuildSettings(engine::GameObject* canvas) {
 
 // The arrows under the car and the card counter between them.
 void BuildArrows(UIEvent* garage, engine::GameObject* canvas) {
-  garage->num = Label(Element("Counter", canvas, kCentre, {0, kArrowRowY}, {300, 60}), "（1 / 6）", 36.0f);
+  garage->num = UiLabel(UiElement("Counter", canvas, kCentre, {0, kArrowRowY}, {300, 60}), "（1 / 6）", 36.0f);
   // The garage's LeftSwitch is the step forwards: ">" runs it, "<" steps back.
   Button("LeftButton", canvas, kCentre, {-230, kArrowRowY}, {130, 110}, "<", Art().darkButton.get(), garage,
          [garage] { garage->RightSwitch(); });
@@ -266,21 +244,21 @@ void BuildArrows(UIEvent* garage, engine::GameObject* canvas) {
          [garage] { garage->LeftSwitch(); });
 }
 
-}  // namespace
-
-void BuildGarage() {
+// `recording`: the play button opens the recording scene instead of a race.
+void BuildGarageScene(bool recording) {
   PreparePlayerData();
   BuildSoundPlayers();
   BuildShowroom();
   engine::GameObject* turntable = BuildTurntable();
   engine::GameObject* holder = engine::GameObject::Create("Garage");
   auto* garage = holder->AddComponent<UIEvent>();
+  garage->isLuPing = recording;
   for (int i = 0; i < kCarCount; ++i) garage->carCard.emplace_back(&BuildCard(i, turntable)->transform());
 
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
   OwnCanvas(canvas, 2);
   // A swipe across the car on show turns to the next or the previous card; a tap does nothing.
-  engine::GameObject* showroom = Element("ShowroomSwipe", canvas, kCentre, {0, 60}, {460, 420});
+  engine::GameObject* showroom = UiElement("ShowroomSwipe", canvas, kCentre, {0, 60}, {460, 420});
   showroom->AddComponent<engine::UiImage>()->color = glm::vec4(0.0f);
   showroom->AddComponent<CardSwipe>()->garage = garage;
   BuildTopBar(garage, canvas);
@@ -291,5 +269,11 @@ void BuildGarage() {
   BuildSettings(canvas);
   BuildFrameCounter(canvas);
 }
+
+}  // namespace
+
+void BuildGarage() { BuildGarageScene(false); }
+
+void BuildRecordingGarage() { BuildGarageScene(true); }
 
 }  // namespace scenes

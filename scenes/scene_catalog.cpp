@@ -14,6 +14,7 @@ void RegisterAll(engine::World& world) {
   world.AddScene(kLevel1Scene, "Level1", BuildLevel1);
   world.AddScene(kLevel2Scene, "Level2", BuildLevel2);
   world.AddScene(kLevel3Scene, "Level3", BuildLevel3);
+  world.AddScene(kLuPingScene, "LuPing", BuildLuPing);
   world.AddScene(kShowroomScene, "Showroom", BuildShowroomScene);
 }
 

@@ -15,6 +15,9 @@ inline constexpr int kGuideLevelScene = 2;
 inline constexpr int kLevel1Scene = 3;
 inline constexpr int kLevel2Scene = 4;
 inline constexpr int kLevel3Scene = 5;
+// The recording scene, a race dressed for filming; the garage opens it in place of a race
+// when its recording switch is on.
+inline constexpr int kLuPingScene = 6;
 // The showroom stands apart: no scene opens it; it is started by name.
 inline constexpr int kShowroomScene = 7;
 
@@ -27,10 +30,13 @@ std::optional<int> FindScene(const engine::World& world, std::string_view wanted
 // The scenes, one builder each.
 void BuildBoot();
 void BuildGarage();
+// The garage as the footage is recorded: its play button opens "LuPing".
+void BuildRecordingGarage();
 void BuildGuideLevel();
 void BuildLevel1();
 void BuildLevel2();
 void BuildLevel3();
+void BuildLuPing();
 void BuildShowroomScene();
 
 }  // namespace scenes

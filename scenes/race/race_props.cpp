@@ -31,11 +31,6 @@ constexpr int kCoinsInARow = 5;
 constexpr float kLaneShare = 0.25f;     // lanes sit a quarter of the road width off the centre
 constexpr float kEdgeComeBack = 1.2f;   // a fallen AI car comes back this far inside the edge
 constexpr float kPondOut = 14.0f;       // beyond the wall, where no car's root ever goes
-// "PickUp": the cars' pick-up triggers. They meet coins and boxes only, so that riding over
-// the road and beside the car's own boxes reports nothing, step after step.
-constexpr int kPickUpLayer = 16;
-// "CarContact": dips and flying rockets, which only the cars' contact boxes meet.
-constexpr int kCarContactLayer = 17;
 
 struct Models {
   PropModel coin = CoinModel();

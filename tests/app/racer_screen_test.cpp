@@ -91,6 +91,54 @@ TEST(RacerScreenshot, HeadlessRunWritesItsLastFrameAtTheAskedSize) {
   EXPECT_NE(Pixel(shot, 45, 10), Pixel(shot, 45, 150)) << "the top and the bottom show different things";
 }
 
+// Whether a pixel has the recording finger's skin: warm, light, red over green over blue.
+bool IsSkin(unsigned pixel) {
+  const int r = static_cast<int>(pixel >> 16), g = static_cast<int>((pixel >> 8) & 0xFF), b = static_cast<int>(pixel & 0xFF);
+  return r > 200 && g > 150 && g < 240 && b > 110 && b < 205 && r - g > 15 && g - b > 20;
+}
+
+// Pixels of skin in the strip a finger's width across and a finger's length below (x, y).
+int SkinBelow(const Picture& shot, int x, int y) {
+  int skin = 0;
+  for (int row = y + 12; row < y + 48; ++row)
+    for (int column = x - 6; column <= x + 6; ++column) skin += IsSkin(Pixel(shot, column, row)) ? 1 : 0;
+  return skin;
+}
+
+TEST(RacerScreenshot, TheRecordingSceneShowsTheFingerWhereThePointerIsAndTheStickWalksTheFigure) {
+  TempDir dir;
+  // The thumb stick pushed up for a second, then a drag across the road, held at the end.
+  WriteFile(dir / "in.txt",
+            "400 touch down 0.117 0.931\n410 touch move 0.117 0.87\n460 touch up\n"
+            "500 touch down 0.5 0.6\n520 touch move 0.4 0.58\n540 touch move 0.3 0.55\n");
+  const auto run = RunRacerWithEvents(dir, {"--headless", "--scene", "LuPing", "--frames", "600", "--seed", "1",
+                                            "--data-dir", (dir / "data").string(), "--input", (dir / "in.txt").string(),
+                                            "--screenshot", (dir / "shot.png").string()});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto events = ParseEvents(run.events);
+  EXPECT_EQ(OfType(events, "scene").back()["name"], "LuPing");
+  int walking = 0;
+  for (const auto& line : OfType(events, "log"))
+    walking += line["text"].get<std::string>().rfind("transform.forward:", 0) == 0 ? 1 : 0;
+  EXPECT_GT(walking, 30) << "the figure walked while the stick was held";
+  const Picture shot = ReadPng(dir / "shot.png");
+  ASSERT_EQ(shot.width, 720);
+  ASSERT_EQ(shot.height, 1280);
+  const int x = static_cast<int>(0.3f * 720), y = static_cast<int>(0.55f * 1280);
+  EXPECT_GT(SkinBelow(shot, x, y), 200) << "the finger hangs from the pointer";
+  EXPECT_EQ(SkinBelow(shot, 720 - x, y), 0) << "and nowhere else";
+}
+
+TEST(RacerWindow, OpensTheRecordingSceneByName) {
+  ASSERT_TRUE(HaveVirtualDisplay()) << "xvfb-run is missing: run scripts/install-deps";
+  TempDir dir;
+  const auto run = RunRacerWithEvents(dir, {"--scene", "LuPing", "--frames", "60", "--seed", "1", "--data-dir",
+                                            (dir / "data").string()},
+                                      VirtualDisplay());
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(OfType(ParseEvents(run.events), "scene").back()["name"], "LuPing");
+}
+
 TEST(RacerWindow, WithoutADisplayItSaysSoAndSuggestsHeadless) {
   struct Case {
     const char* what;

@@ -232,7 +232,7 @@ describe("the browser build on a phone", () => {
   });
 
   test("the address names the scene to start in", async () => {
-    for (const [wanted, opened] of [["Level1", "Level1"], ["3", "Level1"], ["NoSuchScene", "Garage"]]) {
+    for (const [wanted, opened] of [["Level1", "Level1"], ["3", "Level1"], ["LuPing", "LuPing"], ["NoSuchScene", "Garage"]]) {
       await page.goto(server.url + "?seed=7&scene=" + wanted);
       assert.equal(await waitForScene(page, [opened]), opened, `?scene=${wanted}`);
     }
