@@ -1,12 +1,16 @@
-// The page around the game: the loading indicator until the first frame, a plain message
-// when the browser cannot run it, the state tests and bug reports read (window.racerState),
-// and the service worker that lets the game start offline.
+// The page around the game: the loading screen with its progress bar until the first frame, a
+// plain message when the browser cannot run it, the prompt to turn a sideways phone upright,
+// the state tests and bug reports read (window.racerState), and the service worker that lets
+// the game start offline.
 "use strict";
 
 (function () {
   const canvas = document.getElementById("canvas");
   const status = document.getElementById("status");
   const statusText = document.getElementById("status-text");
+  const progress = document.getElementById("progress");
+  const progressFill = document.getElementById("progress-fill");
+  const turn = document.getElementById("turn");
 
   function fail(text) {
     status.hidden = false;
@@ -14,13 +18,15 @@
     statusText.textContent = text;
   }
 
-  // What the game tells the page (app/web/web_page.cpp).
+  // What the game tells the page (app/web/web_page.cpp), and how far the download has come.
   const page = (globalThis.racerPage = {
     firstFrameMs: null,        // page load to the first frame drawn
     sceneShownMs: {},          // page load to each scene's first frame drawn, by name
+    loading: { loaded: 0, total: 0, shown: [] },  // bytes of the wasm and data; each share the bar showed
     firstFrame() {
       page.firstFrameMs = performance.now();
       status.hidden = true;
+      coverWhenSideways();
     },
     scene(name) {
       if (!(name in page.sceneShownMs)) page.sceneShownMs[name] = performance.now();
@@ -31,6 +37,63 @@
     },
   });
 
+  function showProgress() {
+    const { loaded, total } = page.loading;
+    const share = total > 0 ? Math.min(1, loaded / total) : 0;
+    progressFill.style.width = (100 * share).toFixed(1) + "%";
+    progress.setAttribute("aria-valuenow", Math.round(100 * share));
+    statusText.textContent = share < 1 ? "Loading… " + Math.floor(100 * share) + "%" : "Starting…";
+    if (page.loading.shown.at(-1) !== share) page.loading.shown.push(share);
+  }
+
+  // The whole file, counting its bytes into the bar as they arrive.
+  async function download(name) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(name + ": " + response.status);
+    if (!response.body) {  // a browser that cannot stream the answer: the bar jumps once
+      const whole = await response.arrayBuffer();
+      page.loading.loaded += whole.byteLength;
+      showProgress();
+      return whole;
+    }
+    const reader = response.body.getReader();
+    const chunks = [];
+    let length = 0;
+    for (let part = await reader.read(); !part.done; part = await reader.read()) {
+      chunks.push(part.value);
+      length += part.value.length;
+      page.loading.loaded += part.value.length;
+      showProgress();
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const chunk of chunks) bytes.set(chunk, (at += chunk.length) - chunk.length);
+    return bytes.buffer;
+  }
+
+  // The sizes of the wasm and the data as built (sizes.json): the server sends them compressed,
+  // so the answers' own lengths are not the bytes that arrive.
+  async function expectedBytes() {
+    try {
+      const sizes = await (await fetch("sizes.json")).json();
+      return (sizes["racer.wasm"] || 0) + (sizes["racer.data"] || 0);
+    } catch (error) {
+      return 0;  // the bar then stays empty, and the text still says the game is loading
+    }
+  }
+
+  async function load() {
+    page.loading.total = await expectedBytes();
+    showProgress();
+    const [wasm, data] = await Promise.all([download("racer.wasm"), download("racer.data")]);
+    Module.wasmBinary = wasm;
+    Module.getPreloadedPackage = (name) => (name.endsWith("racer.data") ? data : null);
+    const script = document.createElement("script");
+    script.src = "racer.js";
+    script.onerror = () => fail("The game could not be loaded. Check the connection and reload the page.");
+    document.body.appendChild(script);
+  }
+
   // The running game, read through the functions app/web/web_state.cpp exports; until the
   // first frame is up every reading is null.
   const game = (read) => (page.firstFrameMs === null ? null : read());
@@ -40,9 +103,11 @@
     get frame() { return game(() => Module._racer_frame_count()); },
     get playerX() { return game(() => Module._racer_player_x()); },
     get racing() { return game(() => Module._racer_player_racing() !== 0); },
+    get paused() { return game(() => Module._racer_paused() !== 0); },
     get money() { return game(() => Module._racer_money()); },
     get level() { return game(() => Module._racer_level()); },
     get guideWon() { return game(() => Module._racer_guide_won() !== 0); },
+    get turnPromptShown() { return !turn.hidden; },
     // Where to touch a shown button with `word` in its name ("play", "exit"), as fractions of
     // the canvas from its top left; null if none.
     buttonAt(word) {
@@ -57,6 +122,30 @@
     timings: page,
   };
 
+  // A phone held sideways shows the game as a narrow strip: the prompt covers it, and the
+  // game is told it lost the player's attention, so a race pauses behind the prompt and goes
+  // on only when the player taps Resume once the phone is upright again.
+  const touchScreen = globalThis.matchMedia("(pointer: coarse)");
+  function coverWhenSideways() {
+    const sideways = touchScreen.matches && innerWidth > innerHeight;
+    if (sideways === !turn.hidden) return;
+    turn.hidden = !sideways;
+    if (page.firstFrameMs !== null) Module._racer_page_covered(sideways ? 1 : 0);
+  }
+  addEventListener("resize", coverWhenSideways);
+  coverWhenSideways();
+
+  // After the first tap, where the browser allows it, the game fills the screen and keeps it
+  // upright; a browser that refuses either leaves the page as it is.
+  function fillTheScreen() {
+    const root = document.documentElement;
+    if (!touchScreen.matches || !root.requestFullscreen || document.fullscreenElement) return;
+    root.requestFullscreen({ navigationUI: "hide" })
+      .then(() => screen.orientation?.lock?.("portrait"))
+      .catch(() => {});
+  }
+  addEventListener("touchend", fillTheScreen, { once: true });
+
   // The long-press menu, the double-tap zoom and the pinch would all take the game's fingers.
   for (const type of ["contextmenu", "selectstart", "dblclick", "gesturestart"])
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
@@ -67,10 +156,7 @@
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail("The game stopped: " + what + ". Reload the page to play again."),
   };
-  const script = document.createElement("script");
-  script.src = "racer.js";
-  script.onerror = () => fail("The game could not be loaded. Check the connection and reload the page.");
-  document.body.appendChild(script);
+  load().catch(() => fail("The game could not be loaded. Check the connection and reload the page."));
 
   // Service workers only run on secure pages (https, or this machine itself).
   if ("serviceWorker" in navigator && globalThis.isSecureContext)

@@ -5,7 +5,7 @@
 
 const kCache = "racer";
 const kFiles = [
-  "./", "index.html", "page.js", "audio.js", "racer.js", "racer.wasm", "racer.data",
+  "./", "index.html", "page.js", "audio.js", "audio-worklet.js", "racer.js", "racer.wasm", "racer.data", "sizes.json",
   "manifest.webmanifest", "icon-192.png", "icon-512.png",
 ];
 

@@ -25,7 +25,7 @@ bool AutoplayFromPage();
 // The start scene the address names, or empty.
 std::string SceneFromPage();
 
-// Replaces the loading indicator with a message for the player.
+// Replaces the loading screen with a message for the player.
 void TellFailure(const std::string& message);
 
 }  // namespace racer_web

@@ -10,11 +10,13 @@
 
 #include <emscripten.h>
 
+#include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/store/prefs.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
+#include "game/progression/race_pause.h"
 #include "game/race/player_controller.h"
 
 namespace racer_web {
@@ -91,6 +93,18 @@ EMSCRIPTEN_KEEPALIVE float racer_button_y(const char* name) {
   return centre ? centre->y : -1.0f;
 }
 
+// Whether the race on screen is paused (its pause panel up).
+EMSCRIPTEN_KEEPALIVE int racer_paused() {
+  const RacePause* pause = exposed ? exposed->FindObjectOfType<RacePause>() : nullptr;
+  return pause && pause->isPaused() ? 1 : 0;
+}
+// The page covers the game with a prompt of its own (turn the phone upright), or uncovers it:
+// the game takes it as losing or getting back focus, so a race pauses until the player taps Resume.
+EMSCRIPTEN_KEEPALIVE void racer_page_covered(int covered) {
+  if (!exposed) return;
+  exposed->MakeCurrent();
+  engine::CurrentInput().PushFocus(covered == 0);
+}
 EMSCRIPTEN_KEEPALIVE float racer_money() { return engine::Prefs::GetFloat("Money", 0.0f); }
 EMSCRIPTEN_KEEPALIVE int racer_level() { return engine::Prefs::GetInt("GameLevel", 1); }
 EMSCRIPTEN_KEEPALIVE int racer_guide_won() { return engine::Prefs::GetInt("GuideLevel", 0); }

@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium as a phone user meets it: a 390 x 844 touch
-// screen at three device pixels a point. Boots to the garage, taps Play, steers with a drag,
-// looks at the race, wins it, and checks that money and level survive a reload, that bad
+// screen at three device pixels a point. Loads with a progress bar, boots to the garage, taps
+// Play, steers with a drag, looks at the race, pauses it by hiding the page and by turning the
+// phone sideways, wins it, and checks that money and level survive a reload, that bad
 // saved values read as defaults, that a browser without WebGL2 is told so, and that the game
 // starts offline once opened. No page may log an error on the console.
 //
@@ -72,6 +73,21 @@ async function drag(page, cdp, from, to, steps = 12) {
   await touch("touchEnd");
 }
 
+// Tells the page it was hidden (another tab, the phone locked) or shown again.
+function setHidden(page, hidden) {
+  return page.evaluate((value) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+}
+
+// Taps Resume on the race's pause panel and waits for the race to go on.
+async function resume(page) {
+  await tapButton(page, "resume");
+  await page.waitForFunction(() => racerState.paused === false, null, { timeout: 10000 });
+}
+
 function gzipSize(file) {
   return gzipSync(fs.readFileSync(path.join(siteFolder, file)), { level: 9 }).length;
 }
@@ -122,9 +138,24 @@ describe("the browser build on a phone", () => {
     assert.deepEqual(fresh, { money: 0, level: 1 });
   });
 
-  test("a touch on the race button starts a race", async () => {
+  test("the loading screen names the game and its bar counts the bytes of the wasm and the data", async () => {
+    assert.equal(await page.locator("#status h1").textContent(), "Racer");
+    const loading = await page.evaluate(() => racerState.timings.loading);
+    const bytes = ["racer.wasm", "racer.data"].reduce((sum, file) => sum + fs.statSync(path.join(siteFolder, file)).size, 0);
+    assert.equal(loading.total, bytes, "the bar's whole is what the build made");
+    assert.equal(loading.loaded, bytes, "every byte arrived and was counted");
+    const between = loading.shown.filter((share) => share > 0 && share < 1);
+    assert.ok(between.length >= 2, `the bar moved on its way to full (${loading.shown.length} steps)`);
+    assert.ok(loading.shown.every((share, i) => i === 0 || share > loading.shown[i - 1]), "the bar only grows");
+    assert.equal(loading.shown.at(-1), 1);
+    figures.loadingSteps = loading.shown.length;
+  });
+
+  test("a touch on the race button starts a race, and the sound plays on the audio thread", async () => {
     await tapButton(page, "play");
     assert.ok(kRaceScenes.includes(await waitForScene(page, kRaceScenes)));
+    await page.waitForFunction(() => racerAudio.kind !== null && racerAudio.queuedFrames(44100) > 0, null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => racerAudio.kind), "worklet");
   });
 
   test("a sideways drag steers the car", async () => {
@@ -160,6 +191,31 @@ describe("the browser build on a phone", () => {
       }
     assert.ok(colours.size > 150, `a scene, not a flat screen (${colours.size} colours)`);
     assert.ok(road / sampled > 0.2, `grey road fills part of the view (${(100 * road / sampled).toFixed(0)}%)`);
+  });
+
+  test("hiding the page mid-race pauses the race until Resume is tapped", async () => {
+    assert.equal(await page.evaluate(() => racerState.paused), false);
+    await setHidden(page, true);
+    await page.waitForTimeout(200);
+    await setHidden(page, false);
+    await page.waitForFunction(() => racerState.paused, null, { timeout: 10000 });
+    const pausedAt = await page.evaluate(() => racerState.playerX);
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => racerState.playerX), pausedAt, "the race stands still behind the pause panel");
+    await resume(page);
+  });
+
+  test("a phone turned sideways is asked to turn upright, with the race paused behind the prompt", async () => {
+    assert.equal(await page.evaluate(() => racerState.turnPromptShown), false);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => racerState.turnPromptShown && racerState.paused, null, { timeout: 10000 });
+    assert.equal(await page.locator("#turn").isVisible(), true);
+    assert.match(await page.locator("#turn").textContent(), /upright/);
+    await page.setViewportSize(kPhone.viewport);
+    await page.waitForFunction(() => !racerState.turnPromptShown, null, { timeout: 10000 });
+    assert.equal(await page.evaluate(() => racerState.paused), true, "upright again, the race waits for the player");
+    await resume(page);
+    assert.equal(await page.evaluate(() => racerState.racing), true);
   });
 
   test("the race ends in a panel whose exit button opens the garage again", async () => {
@@ -205,16 +261,11 @@ describe("the browser build on a phone", () => {
   });
 
   test("a hidden page pauses the game until it is shown again", async () => {
-    const setHidden = (hidden) => page.evaluate((value) => {
-      Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
-      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (value ? "hidden" : "visible") });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
-    await setHidden(true);
+    await setHidden(page, true);
     const hiddenAt = await page.evaluate(() => racerState.frame);
     await page.waitForTimeout(500);
     assert.equal(await page.evaluate(() => racerState.frame), hiddenAt, "no frames run while hidden");
-    await setHidden(false);
+    await setHidden(page, false);
     await page.waitForFunction((frame) => racerState.frame > frame + 2, hiddenAt, { timeout: 10000 });
   });
 
