@@ -4,8 +4,10 @@
 
 #include "engine/render/bounds.h"        // Bounds, TransformBounds
 #include "engine/render/camera.h"        // CameraData, WorldToScreenPoint, ScreenPointToRay, Frustum
+#include "engine/render/cube_texture.h"  // CubeTexture, CubeFaceDirection
 #include "engine/render/gl_context.h"    // GlContext::CreateWindow / CreateOffscreen
 #include "engine/render/material.h"      // Material, ShaderKind, RenderQueue, named properties
+#include "engine/render/lens_flare.h"    // LensFlare
 #include "engine/render/mesh.h"          // Mesh
 #include "engine/render/renderer.h"      // Renderer, DrawItem, LightData, RenderStats
 #include "engine/render/screenshot.h"    // ReadPixels, WritePng

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/camera_component.h"
 #include "engine/render/light_component.h"
 #include "engine/render/mesh_renderer.h"
@@ -27,6 +28,7 @@ RenderSystem::~RenderSystem() {
   context_->MakeCurrent();
   overlay_.reset();
   staticBatch_ = StaticBatch{};
+  flares_.reset();
   renderer_.reset();
 }
 
@@ -34,7 +36,8 @@ std::string RenderSystem::AttachContext(std::unique_ptr<GlContext> context) {
   if (!context) return "no GL context";
   context->MakeCurrent();
   renderer_ = Renderer::Create();
-  if (!renderer_) return "the built-in shaders do not compile on this GL driver";
+  flares_ = FlarePass::Create();
+  if (!renderer_ || !flares_) return "the built-in shaders do not compile on this GL driver";
   context_ = std::move(context);
   Screen::SetSize(context_->Size());
   staticVersion_ = ~0u;
@@ -76,7 +79,10 @@ void RenderSystem::DrawFrame() {
   if (const Light* sun = Light::main()) sun->ApplyTo(RenderSettings::light);
   RebuildStaticBatchIfChanged(mask);
   CollectMoving(mask);
-  renderer_->Render(ViewOf(size), RenderSettings::light, items_);
+  const CameraData view = ViewOf(size);
+  renderer_->Render(view, RenderSettings::light, items_);
+  // Before the insets, which clear the depth the flares are tested against.
+  flares_->Draw(view, world_, Time::unscaledDeltaTime(), *renderer_);
   DrawInsets(size);
   if (overlay_) overlay_->Draw(world_, *renderer_, size);
   stats_ = renderer_->stats();

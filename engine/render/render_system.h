@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
+#include "engine/render/flare_pass.h"
 #include "engine/render/gl_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
@@ -74,6 +75,7 @@ class RenderSystem final : public WorldSystem {
   World& world_;
   std::unique_ptr<GlContext> context_;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FlarePass> flares_;
   std::unique_ptr<ScreenOverlay> overlay_;
   bool drawEachFrame_ = true;
   bool drawsNothing_ = false;

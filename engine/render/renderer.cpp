@@ -298,8 +298,8 @@ void Renderer::Draw(const CameraData& camera, const LightData& light, std::span<
   glBindVertexArray(0);
 }
 
-void Renderer::DrawSprites(std::span<const SpriteItem> sprites) {
-  int drawCalls = sprites_->Draw(sprites, screenSize_);
+void Renderer::DrawSprites(std::span<const SpriteItem> sprites, SpriteBlend blend) {
+  int drawCalls = sprites_->Draw(sprites, screenSize_, blend);
   stats_.drawCalls += drawCalls;
   stats_.triangles += static_cast<int>(sprites.size()) * 2;
   glEnable(GL_DEPTH_TEST);

@@ -66,7 +66,7 @@ class Renderer {
   void RenderInset(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   // Draws interface quads in the order given over whatever is on screen, in pixels from the
   // top-left of the last Render's viewport (or SetScreenSize).
-  void DrawSprites(std::span<const SpriteItem> sprites);
+  void DrawSprites(std::span<const SpriteItem> sprites, SpriteBlend blend = SpriteBlend::Alpha);
   void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
 
   const RenderStats& stats() const { return stats_; }

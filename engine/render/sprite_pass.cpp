@@ -66,7 +66,7 @@ void SpritePass::Flush(const Texture& texture, std::size_t firstSprite, std::siz
                  reinterpret_cast<const void*>(firstSprite * 6 * sizeof(std::uint32_t)));
 }
 
-int SpritePass::Draw(std::span<const SpriteItem> sprites, glm::ivec2 screenSize) {
+int SpritePass::Draw(std::span<const SpriteItem> sprites, glm::ivec2 screenSize, SpriteBlend blend) {
   if (sprites.empty()) return 0;
   vertices_.clear();
   for (const SpriteItem& sprite : sprites) AppendQuad(sprite);
@@ -76,7 +76,11 @@ int SpritePass::Draw(std::span<const SpriteItem> sprites, glm::ivec2 screenSize)
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == SpriteBlend::Add) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
   glUseProgram(shader_->program());
   glUniform2f(shader_->standard().screenSize, static_cast<float>(screenSize.x),
               static_cast<float>(screenSize.y));

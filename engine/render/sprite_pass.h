@@ -16,6 +16,10 @@ namespace engine {
 
 class Texture;
 
+// How sprites meet what is under them: straight alpha over it (the interface), or added onto
+// it (glows, which only ever brighten the picture).
+enum class SpriteBlend { Alpha, Add };
+
 // Colours are straight (not premultiplied) alpha: a texel's colour is blended by its alpha.
 struct SpriteItem {
   const Texture* texture = nullptr;          // null draws a plain coloured rectangle
@@ -31,7 +35,7 @@ class SpritePass {
  public:
   SpritePass(std::unique_ptr<Shader> shader, const Texture& white);
   // Returns the number of draw calls made.
-  int Draw(std::span<const SpriteItem> sprites, glm::ivec2 screenSize);
+  int Draw(std::span<const SpriteItem> sprites, glm::ivec2 screenSize, SpriteBlend blend = SpriteBlend::Alpha);
 
  private:
   struct Vertex {
