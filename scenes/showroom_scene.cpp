@@ -33,6 +33,7 @@
 #include "game/showroom/sound_manager.h"
 #include "scenes/content/picture.h"
 #include "scenes/content/showroom_car.h"
+#include "scenes/content/showroom_decorations.h"
 #include "scenes/content/showroom_studio.h"
 #include "scenes/content/sounds.h"
 #include "scenes/content/studio_reflections.h"
@@ -189,6 +190,7 @@ void BuildShowroomScene() {
   BuildStudio();
   engine::Camera* camera = BuildOrbitCamera();
   BuildCar();
+  AddShowroomDecorations();
   BuildServices(camera, BuildInterface());
 }
 

@@ -22,10 +22,10 @@ constexpr float kHalfWidth = kShowroomCarWidth * 0.5f;
 constexpr float kSill = 0.30f;          // the flat floor's height
 constexpr float kSillRound = 0.10f;     // the radius where floor meets side
 constexpr int kStations = 96;           // cross-sections along the car
-constexpr float kWheelRadius = 0.35f;
+constexpr float kWheelRadius = kShowroomWheelRadius;
 constexpr float kWheelX = 0.80f;        // wheel centres across
-constexpr float kAxleFront = 1.40f;
-constexpr float kAxleRear = -1.36f;
+constexpr float kAxleFront = kShowroomAxleFront;
+constexpr float kAxleRear = kShowroomAxleRear;
 constexpr float kArchRadius = 0.44f;
 constexpr float kWellInner = 0.50f;     // inside this the floor is not cut by the wheel wells
 

@@ -39,6 +39,9 @@ struct ShowroomCarPiece {
 inline constexpr float kShowroomCarLength = 4.5f;
 inline constexpr float kShowroomCarWidth = 1.96f;
 inline constexpr float kShowroomCarHeight = 1.36f;
+inline constexpr float kShowroomWheelRadius = 0.35f;
+inline constexpr float kShowroomAxleFront = 1.40f;  // the front wheels' centre along the car
+inline constexpr float kShowroomAxleRear = -1.36f;
 
 // Every piece of the car, body panels first. Each panel's mesh is placed so that its object
 // sits at the panel's centre, which is where the exploded view moves it out from.

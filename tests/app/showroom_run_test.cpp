@@ -10,18 +10,24 @@
 namespace racer_test {
 namespace {
 
-// Pixels of the car's delivery red in a PNG: strong red, little green or blue.
-int PaintPixels(const std::filesystem::path& file) {
+// Pixels of a PNG that `match` picks by their red, green and blue.
+template <class Match>
+int CountPixels(const std::filesystem::path& file, Match match) {
   int width = 0, height = 0, channels = 0;
   unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
   if (!pixels) return -1;
   int count = 0;
   for (int i = 0; i < width * height; ++i) {
     const unsigned char* p = pixels + static_cast<size_t>(i) * 4;
-    if (p[0] > 110 && p[1] < 70 && p[2] < 70) ++count;
+    if (match(p[0], p[1], p[2])) ++count;
   }
   stbi_image_free(pixels);
   return count;
+}
+
+// The car's delivery red: strong red, little green or blue.
+int PaintPixels(const std::filesystem::path& file) {
+  return CountPixels(file, [](int r, int g, int b) { return r > 110 && g < 70 && b < 70; });
 }
 
 RunResult RunShowroom(const TempDir& dir, const std::string& name, const std::string& script) {
@@ -50,6 +56,24 @@ TEST(ShowroomRun, ADragTurnsTheCarSideOnAndTheWheelBringsItNearer) {
   const int before = PaintPixels(dir / "still.png"), after = PaintPixels(dir / "turned.png");
   ASSERT_GT(before, 1000) << "the car's paint is on screen";
   EXPECT_GT(after, before * 3 / 2) << "side on and nearer, the car fills more of the screen";
+}
+
+TEST(ShowroomRun, EachSideUnfoldsItsDrawingWhenTheCameraTurnsToItAndFoldsItAway) {
+  TempDir dir;
+  const auto drawn = [](int r, int g, int b) { return r < 170 && g > 170 && b > 200; };  // the light blue lines
+  const auto dial = [](int r, int g, int b) { return r > 220 && g > 120 && g < 190 && b < 90; };  // the dials' amber
+  const char* toLeft = "10 touch down 0.9 0.5\n12 touch move 0.75 0.5\n14 touch move 0.595 0.5\n16 touch up\n";
+  const char* toRight = "10 touch down 0.1 0.5\n12 touch move 0.4 0.5\n14 touch move 0.794 0.5\n16 touch up\n";
+  const std::string andBack = std::string(toLeft) + "100 touch down 0.3 0.5\n102 touch move 0.605 0.5\n104 touch up\n";
+  RunShowroom(dir, "front", "");
+  RunShowroom(dir, "left", toLeft);
+  RunShowroom(dir, "right", toRight);
+  RunShowroom(dir, "back", andBack);
+  EXPECT_LT(CountPixels(dir / "front.png", drawn), 20) << "folded while the camera is on neither side";
+  EXPECT_GT(CountPixels(dir / "left.png", drawn), 5000);
+  EXPECT_EQ(CountPixels(dir / "left.png", dial), 0) << "the right side stays folded";
+  EXPECT_GT(CountPixels(dir / "right.png", dial), 2500);
+  EXPECT_LT(CountPixels(dir / "back.png", drawn), 20) << "folded again once the camera turned away";
 }
 
 TEST(ShowroomRun, EscapeLeavesTheShowroom) {
