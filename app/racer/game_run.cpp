@@ -24,8 +24,6 @@
 #include "engine/platform/standard_systems.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/store/prefs.h"
-#include "game/feedback/interface_touch.h"
-#include "game/race/player_controller.h"
 #include "scenes/scene_catalog.h"
 
 namespace racer {
@@ -145,7 +143,6 @@ int Run(const std::vector<std::string>& arguments) {
   engine::PublisherSdk::Api().Reset();
   if (options.sdkNeverReady) engine::PublisherSdk::Api().SetReadyBehaviour(engine::ReadyBehaviour::Never);
   world.AddSceneLoadedListener([&world](const engine::Scene& scene) { PrintProgress(scene, world); });
-  Korvane::PlayerController::touchOnInterface = &InterfaceTakesTouch;
   const glm::ivec2 screen = ScreenSize(world, options);
   engine::CurrentInput().SetScreenSize(screen.x, screen.y);
   MuteIfAsked(world, options);

@@ -27,8 +27,6 @@
 #include "engine/store/prefs.h"
 #include "engine/store/web_store_backend.h"
 #include "engine/ui/font_atlas.h"
-#include "game/feedback/interface_touch.h"
-#include "game/race/player_controller.h"
 #include "scenes/scene_catalog.h"
 
 namespace {
@@ -70,7 +68,6 @@ int main() {
   world.GetSystem<engine::AudioSystem>()->SetOutput(std::make_unique<engine::WebAudioOutput>());
   engine::Random::InitState(racer_web::SeedFromPage().value_or(ClockSeed()));
   engine::PublisherSdk::Api().Reset();
-  Korvane::PlayerController::touchOnInterface = &InterfaceTakesTouch;
   static autoplay::Driver driver;
   std::function<void()> beforeFrame;
   if (racer_web::AutoplayFromPage()) beforeFrame = [] { driver.BeforeFrame(world, engine::CurrentInput()); };

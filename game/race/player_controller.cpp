@@ -10,6 +10,7 @@
 #include "engine/input/input_system.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/speed_controller.h"
 
@@ -163,10 +164,16 @@ void PlayerController::SetHeading(int code) {
   if (CarCollision* collision = carCollision.get()) collision->state = code;
 }
 
+// A finger that went down on the interface (a button, a panel) does not steer; a world with
+// no interface event system has nothing on screen that takes fingers.
+bool PlayerController::FingerOnInterface(int fingerId) const {
+  const auto* events = gameObject()->world().GetSystem<engine::UiEventSystem>();
+  return events && events->IsPointerOverUi(fingerId);
+}
+
 void PlayerController::Steer() {
   const engine::Input& input = engine::CurrentInput();
-  const bool oneSteeringFinger =
-      input.touchCount() == 1 && !(touchOnInterface && touchOnInterface(input.GetTouch(0).fingerId));
+  const bool oneSteeringFinger = input.touchCount() == 1 && !FingerOnInterface(input.GetTouch(0).fingerId);
   if (oneSteeringFinger) {
     if (input.GetMouseButton(0) && !isStopHMove) {
       DragStep(input.GetTouch(0).position);

@@ -34,12 +34,6 @@ class PlayerController final : public engine::Behaviour<PlayerController> {
   // when the controller is created. Scenes and tests may set it directly.
   static inline engine::Handle<engine::GameObject> chosenCarTemplate;
 
-  // Whether a finger went down on the interface (a button, a panel): such a finger does not
-  // steer. The race library does not link the interface layer, so the program hands in its
-  // event system's answer; unset means nothing on screen takes fingers.
-  using TouchOnInterface = bool (*)(int fingerId);
-  static inline TouchOnInterface touchOnInterface = nullptr;
-
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;
@@ -119,6 +113,7 @@ class PlayerController final : public engine::Behaviour<PlayerController> {
   void CheckRotationRestriction();
   void OrbitCamera();
   void Steer();
+  bool FingerOnInterface(int fingerId) const;
   void DragStep(engine::Vector2 finger);
   void SetHeading(int code);
   void SwitchSpeedAnimation();

@@ -15,7 +15,6 @@
 #include "app/autoplay/driver.h"
 #include "engine/core/event_log.h"
 #include "engine/store/prefs.h"
-#include "game/feedback/interface_touch.h"
 #include "tests/engine/store/temp_folder.h"
 #include "tests/scenes/race_world.h"
 
@@ -37,12 +36,10 @@ class AutoplayGame {
  public:
   AutoplayGame(const std::filesystem::path& saves, unsigned seed) : game_(saves, seed) {
     engine::EventLog::SetSink([this](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
-    Korvane::PlayerController::touchOnInterface = &InterfaceTakesTouch;
     engine::Prefs::Current().SetWriteListener(LogWrite);
     game_.Open("Boot");
   }
   ~AutoplayGame() {
-    Korvane::PlayerController::touchOnInterface = nullptr;
     engine::EventLog::ClearSink();
   }
   AutoplayGame(const AutoplayGame&) = delete;

@@ -11,7 +11,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/feedback/camera_find_player_script.h"
-#include "game/feedback/interface_touch.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/player_controller.h"
 
@@ -45,10 +44,7 @@ struct RaceCarCameraTest : ::testing::Test {
     Korvane::Dispatcher::Instance().SendMessage(Korvane::MessageType::GameStart);
     world.Frame(kFrame);
   }
-  void TearDown() override {
-    PlayerController::touchOnInterface = nullptr;
-    Korvane::Dispatcher::Instance().Clear();
-  }
+  void TearDown() override { Korvane::Dispatcher::Instance().Clear(); }
 
   void MakePauseButton() {
     engine::GameObject* canvas = world.CreateGameObject("Canvas");
@@ -79,7 +75,6 @@ struct RaceCarCameraTest : ::testing::Test {
 };
 
 TEST_F(RaceCarCameraTest, AFingerOnTheInterfaceDoesNotSteer) {
-  PlayerController::touchOnInterface = &InterfaceTakesTouch;
   EXPECT_EQ(DragFrom({600, 1200}), 0.0f) << "pressed on the pause button";
   EXPECT_NEAR(DragFrom({300, 300}), 0.8f, 1e-4f) << "pressed on the road";
 }

@@ -13,6 +13,9 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/standard_systems.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/player_controller.h"
 #include "game/race/speed_controller.h"
@@ -276,9 +279,13 @@ TEST_F(PlayerCarTest, HeldStillOrSuppressedSteeringDoesNotMove) {
 TEST_F(PlayerCarTest, InterfaceFingersDoNotSteer) {
   MakeCar();
   StartRace();
-  PlayerController::touchOnInterface = [](int fingerId) { return fingerId == 0; };
+  // A panel over the whole screen takes every finger.
+  engine::GameObject* canvas = world.CreateGameObject("Canvas");
+  canvas->AddComponent<engine::Canvas>()->SetScreenSize({1080, 1920});
+  engine::GameObject* panel = world.CreateGameObject("Panel", &canvas->transform());
+  panel->AddComponent<engine::UiRect>()->SetAnchors({0, 0}, {1, 1});
+  panel->AddComponent<engine::UiImage>();
   Drag({27, 0});
-  PlayerController::touchOnInterface = nullptr;
   EXPECT_EQ(CarrierX(), 0.0f);
   EXPECT_FALSE(car->is_startvolume);
 }
