@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/app/racer_run.h"
+#include "tests/support/test_name.h"
 
 namespace racer_test {
 namespace {
@@ -88,6 +89,17 @@ const Obstacle kObstacles[] = {
      true,
      {"Permission denied"},
      10.0},
+    {"the folder may only be read",
+     [](const std::filesystem::path& saves, Holding&) {
+       // The player owns the file but may make nothing beside it: no log, no lock.
+       if (geteuid() == 0) {
+         ASSERT_EQ(chown((saves / "prefs.db").c_str(), 65534, 65534), 0);
+       }
+       chmod(saves.c_str(), 0555);
+     },
+     true,
+     {"keeps its saves in memory only"},
+     60.0},
     {"the file may only be read",
      [](const std::filesystem::path& saves, Holding&) { chmod((saves / "prefs.db").c_str(), 0444); },
      true,
@@ -108,14 +120,14 @@ TEST_P(SavesInTheWay, AreSaidOnceAndTheFileIsLeftAsItWas) {
     std::unique_ptr<sqlite3, Closer> database(raw);
     ASSERT_EQ(sqlite3_exec(raw, kSaved, nullptr, nullptr, nullptr), SQLITE_OK);
   }
-  auto holding = std::make_unique<Holding>();
-  obstacle.put(saves, *holding);
-  const std::string before = Bytes(saves / "prefs.db");
   std::vector<std::string> launcher;
   if (obstacle.asAnotherUser && geteuid() == 0) {
     RunAsAnotherUser(saves);
     launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   }
+  auto holding = std::make_unique<Holding>();
+  obstacle.put(saves, *holding);
+  const std::string before = Bytes(saves / "prefs.db");
 
   // The guide level's first coins are picked up a little after 20 seconds.
   const RunResult run = RunRacerWithEvents(
@@ -124,6 +136,7 @@ TEST_P(SavesInTheWay, AreSaidOnceAndTheFileIsLeftAsItWas) {
   for (const char* said : obstacle.said) EXPECT_EQ(Count(run.output, said), 1u) << said << " in\n" << run.output;
   EXPECT_EQ(Count(run.output, "racer: store: "), obstacle.said.size()) << run.output;
   holding.reset();
+  chmod(saves.c_str(), 0755);
   chmod((saves / "prefs.db").c_str(), 0644);
   EXPECT_EQ(Bytes(saves / "prefs.db"), before);
   for (const auto& entry : std::filesystem::directory_iterator(saves))
@@ -136,12 +149,7 @@ TEST_P(SavesInTheWay, AreSaidOnceAndTheFileIsLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, SavesInTheWay, ::testing::ValuesIn(kObstacles),
-                         [](const ::testing::TestParamInfo<Obstacle>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c)
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<Obstacle>& info) { return TestName(info.param.name); });
 
 }  // namespace
 }  // namespace racer_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/race/ai_car.h"
 #include "game/race/speed_controller.h"
 #include "tests/scenes/race_world.h"
+#include "tests/support/heap_in_use.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,9 @@ namespace scenes::testing {
 namespace {
 
 using Korvane::MessageType;
+
+// What a reload may keep beyond the one before: the allocator's own rounding and caches.
+constexpr size_t kHeapSlack = 64 * 1024;
 
 std::string PanelText(const char* path) {
   engine::GameObject* text = engine::GameObject::Find(path);
@@ -160,29 +165,41 @@ TEST(RaceFlow, ALostRaceChangesNothingStoredAndExitOpensTheGarage) {
   EXPECT_EQ(race.world.activeScene().buildIndex(), 1);
 }
 
+// A hundred restarts in every run; RACER_RELOADS sets another number for the long run
+// under the sanitizers (docs/architecture.md).
+int Reloads() {
+  const char* asked = std::getenv("RACER_RELOADS");
+  return asked ? std::max(3, std::atoi(asked)) : 100;
+}
+
 TEST(RaceFlow, RestartReloadsTheRaceWithNothingLeftBehind) {
   RaceWorld race;
   race.Open("Level1");
   ASSERT_TRUE(race.RunCountdown());
   struct Counts {
-    size_t listeners, timers, tweens, objects;
-    bool operator==(const Counts&) const = default;
+    size_t listeners, timers, tweens, objects, heapBytes;
   };
   const auto restart = [&race] {
     GamePlayPart::instance->RestartGame();
     race.Frames(90);  // into the rivals show: timers and tweens running
+    // The test's own records of messages and scenes would otherwise grow with every reload.
+    race.sent.clear();
+    race.loadedScenes.clear();
     return Counts{Korvane::Dispatcher::Instance().TotalListenerCount(), TimeMgr::Count(),
-                  engine::Tweens::TotalPlaying(), race.world.objects().size()};
+                  engine::Tweens::TotalPlaying(), race.world.objects().size(), HeapBytesInUse()};
   };
+  // The first few reloads fill caches and pools that later ones reuse.
+  for (int reload = 0; reload < 2; ++reload) restart();
   const Counts first = restart();
-  for (int reload = 0; reload < 98; ++reload) restart();
+  for (int reload = 3; reload < Reloads() - 1; ++reload) restart();
   const Counts last = restart();
   EXPECT_EQ(last.listeners, first.listeners);
   EXPECT_EQ(last.timers, first.timers);
   EXPECT_EQ(last.tweens, first.tweens);
   EXPECT_EQ(last.objects, first.objects);
+  EXPECT_LT(last.heapBytes, first.heapBytes + kHeapSlack) << "grew from " << first.heapBytes;
   EXPECT_EQ(race.activeScene(), "Level1");
-  EXPECT_TRUE(race.RunCountdown()) << "the hundredth reload still counts down and starts";
+  EXPECT_TRUE(race.RunCountdown()) << "the last reload still counts down and starts";
 }
 
 TEST(RaceFlow, TheVibrationSwitchInTheRaceStoresTheChoice) {

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/store/sqlite_store_backend.h"
@@ -72,6 +73,13 @@ TEST_F(SqliteFile, ClosingLeavesNoWriteAheadLogBehind) {
   OpenStore()->SetInt("laps", 3);
   EXPECT_FALSE(std::filesystem::exists(File().string() + "-wal"));
   EXPECT_EQ(QueryFile(File(), "SELECT value FROM prefs"), Rows{{"3"}});
+}
+
+// A log that only grows fills a small disk within a session while the file stays tiny.
+TEST_F(SqliteFile, TheLogIsFoldedBackAfterEverySave) {
+  auto store = OpenStore();
+  for (int save = 0; save < 40; ++save) store->SetString("coins" + std::to_string(save % 7), std::string(2000, 'x'));
+  EXPECT_LE(std::filesystem::file_size(File().string() + "-wal"), 16u * 1024);
 }
 
 TEST_F(SqliteFile, RowsThatDoNotMatchTheirKindReadAsAbsentUntilWrittenAgain) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/store/memory_store_backend.h"
 #include "engine/store/prefs.h"
+#include "engine/store/store.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/progression/car_info.h"
@@ -178,6 +181,35 @@ TEST_F(GarageTest, TheBuyButtonNamesThePriceAndIsGreyedOutWithTheShortfallUntilT
     EXPECT_EQ(hint->buyCaption->text, step.caption) << step.what;
     EXPECT_EQ(hint->hint->text, step.text) << step.what;
   }
+}
+
+// Saves what it is given in memory and keeps every commit asked of it.
+class CommitLog final : public engine::StoreBackend {
+ public:
+  explicit CommitLog(std::vector<engine::StoreChanges>& commits) : commits_(commits) {}
+  engine::StoreEntries LoadAll() override { return kept_.LoadAll(); }
+  std::optional<std::string> Commit(const engine::StoreChanges& changes) override {
+    commits_.push_back(changes);
+    return kept_.Commit(changes);
+  }
+
+ private:
+  std::vector<engine::StoreChanges>& commits_;
+  engine::MemoryStoreBackend kept_;
+};
+
+TEST_F(GarageTest, ThePriceAndTheCarBoughtAreOneSave) {
+  std::vector<engine::StoreChanges> commits;
+  engine::Prefs::Install(std::make_unique<engine::Store>(std::make_unique<CommitLog>(commits)));
+  engine::Prefs::SetFloat("Money", 150);
+  Build();
+  garage->LeftSwitch();
+  commits.clear();
+  garage->UnLock();
+  ASSERT_EQ(commits.size(), 1u) << "a crash between two saves would spend the money and lose the car";
+  std::vector<std::string> keys;
+  for (const engine::StoreChange& change : commits[0].keys) keys.push_back(change.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Money", "UnlockCar"}));
 }
 
 TEST_F(GarageTest, ABoughtCarStaysUnlockedWhenTheGarageIsBuiltAgain) {
