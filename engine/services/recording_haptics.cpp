@@ -24,7 +24,7 @@ std::string_view HapticCall::name() const {
   return "continuous";
 }
 
-RecordingHaptics::RecordingHaptics(Listener listener) : listener_(std::move(listener)) {}
+RecordingHaptics::RecordingHaptics(Listener listener) : listener_(std::move(listener)) { calls_.reserve(kKeptCalls); }
 
 void RecordingHaptics::Play(HapticPattern pattern) {
   HapticCall call;
@@ -48,6 +48,7 @@ void RecordingHaptics::StopContinuous() {
 }
 
 void RecordingHaptics::Record(const HapticCall& call) {
+  if (calls_.size() == kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls / 2);
   calls_.push_back(call);
   if (listener_) listener_(call.name());
 }

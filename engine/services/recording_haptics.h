@@ -1,7 +1,10 @@
-// Haptics with no motor: remembers every request in order and tells a listener its name.
-// Headless runs turn each one into a `haptic` event; tests read the calls.
+// Haptics with no motor: remembers the latest requests in order and tells a listener each
+// one's name. Headless runs turn each one into a `haptic` event; tests read the calls. A
+// whole session of bumps is not kept: past kKeptCalls the older half is let go, so the
+// memory stays the same and a frame never has to grow it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,8 @@ struct HapticCall {
 class RecordingHaptics : public Haptics {
  public:
   using Listener = std::function<void(std::string_view patternName)>;
+
+  static constexpr std::size_t kKeptCalls = 1024;
 
   explicit RecordingHaptics(Listener listener = {});
 

@@ -62,6 +62,22 @@ TEST(RecordingHaptics, ContinuousValuesAreKeptInRange) {
   }
 }
 
+// A long session keeps only the latest calls, still in order, and every call still reaches
+// the listener.
+TEST(RecordingHaptics, KeepsTheLatestCallsOfALongSession) {
+  int heard = 0;
+  RecordingHaptics haptics([&heard](std::string_view) { ++heard; });
+  const std::size_t total = RecordingHaptics::kKeptCalls * 3 + 7;
+  for (std::size_t i = 0; i < total; ++i)
+    haptics.StartContinuous(0.5f, 0.5f, static_cast<float>(i));
+  EXPECT_EQ(heard, static_cast<int>(total));
+  const auto& calls = haptics.calls();
+  ASSERT_LE(calls.size(), RecordingHaptics::kKeptCalls);
+  ASSERT_GE(calls.size(), RecordingHaptics::kKeptCalls / 2);
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    EXPECT_EQ(calls[i].duration, static_cast<float>(total - calls.size() + i)) << i;
+}
+
 TEST(Services, HapticsRecordUntilAPlatformInstallsItsOwn) {
   auto* defaultHaptics = dynamic_cast<RecordingHaptics*>(&Services::haptics());
   ASSERT_NE(defaultHaptics, nullptr);
