@@ -13,8 +13,10 @@
 #include "game/showroom/car_body_color.h"
 #include "game/showroom/cmera_orbit.h"
 #include "game/showroom/event_trigger_listener.h"
+#include "game/showroom/rect_mesh_anim.h"
 #include "scenes/content/showroom_car.h"
 #include "scenes/scene_catalog.h"
+#include "tests/support/counting_new.h"
 
 namespace scenes {
 namespace {
@@ -74,6 +76,33 @@ TEST(ShowroomScene, OpensByNameWithEveryPanelClickableAndTheCameraOnTheCar) {
   ASSERT_NE(orbit, nullptr);
   EXPECT_TRUE(orbit->cameraRootTf && orbit->cameraTf);
   EXPECT_EQ(orbit->isAlreadyFire.size(), 2u) << "a window for each side of the car";
+}
+
+TEST(ShowroomScene, TheDrawingOfTheSideTurnedToUnfoldsWithoutAllocatingEachFrame) {
+  engine::World world;
+  engine::InstallStandardSystems(world);
+  engine::CurrentInput().SetScreenSize(720, 1280);
+  RegisterAll(world);
+  ASSERT_TRUE(world.LoadScene("Showroom"));
+  for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
+  engine::GameObject* left = world.Find("Decorations/LeftDecorations");
+  ASSERT_NE(left, nullptr);
+  const auto* bars = left->GetComponentInChildren<RectMeshAnim>();
+  ASSERT_NE(bars, nullptr);
+  ASSERT_GT(bars->count, 0);
+  for (const auto& bar : bars->rectMeshes) EXPECT_EQ(bar->length(), 0.0f) << "folded while the camera looks at the car's front";
+
+  // The camera's yaw from the front left three-quarters round to the car's left side.
+  world.FindObjectOfType<CmeraOrbit>()->targetEulerAngle.y = -55.0f;
+  for (int frame = 0; frame < 30; ++frame) world.Frame(1.0f / 60);
+  const std::size_t before = AllocationCount();
+  for (int frame = 0; frame < 60; ++frame) world.Frame(1.0f / 60);
+  EXPECT_EQ(AllocationCount() - before, 0u) << "while the bars grow and the arcs sweep";
+  for (int frame = 0; frame < 30; ++frame) world.Frame(1.0f / 60);
+  for (int i = 0; i < bars->count; ++i) {
+    EXPECT_GT(bars->lengths[static_cast<size_t>(i)], 0.0f);
+    EXPECT_EQ(bars->rectMeshes[static_cast<size_t>(i)]->length(), bars->lengths[static_cast<size_t>(i)]);
+  }
 }
 
 }  // namespace
