@@ -95,6 +95,8 @@ void BuildFingerOverlay() {
   engine::GameObject* holder = engine::GameObject::Create("FingerCanvas");
   auto* canvas = holder->AddComponent<engine::Canvas>();
   canvas->sortOrder = kFingerSortOrder;
+  // A finger's size on every screen shape, a landscape window's included.
+  canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
   engine::GameObject* caption = BuildCaption(holder);
   engine::Animator* ring = BuildRipple(holder);
   engine::Animator* hand = BuildHandPicture(holder);

@@ -68,7 +68,10 @@ void BuildLuPing() {
   BuildSoundPlayers();
   BuildRaceScene(FootageRace());
   engine::GameObject* corners = engine::GameObject::Create("CornerCanvas");
-  corners->AddComponent<engine::Canvas>()->sortOrder = kCornersSortOrder;
+  auto* canvas = corners->AddComponent<engine::Canvas>();
+  canvas->sortOrder = kCornersSortOrder;
+  // In a landscape window the thumb stick keeps to the height of its corner.
+  canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
   BuildWalkerYard(corners);
   ScriptOpening(BuildStudioSet(corners));
   BuildFingerOverlay();

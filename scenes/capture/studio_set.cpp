@@ -67,7 +67,7 @@ StudioSet BuildStudioSet(engine::GameObject* canvas) {
     set.car->SetActive(false);
   }
   set.hand = BuildGestureHand(&studio->transform(), material);
-  set.hand->transform().SetLocalPosition({3.7f, 0.7f, -1.8f});
+  set.hand->transform().SetLocalPosition({3.5f, 0.7f, -1.8f});
   set.hand->transform().SetLocalRotation(engine::Euler(0.0f, -20.0f, 0.0f));
   set.hand->transform().SetLocalScale(engine::Vector3(0.9f));
   set.hand->AddComponent<handanimations>();

@@ -15,8 +15,8 @@ struct StudioSet {
 };
 
 // Where the studio camera settles, from the turntable, and the point it then looks at.
-inline constexpr engine::Vector3 kStudioSeat{1.3f, 3.0f, -9.5f};
-inline constexpr engine::Vector3 kStudioLookAt{1.3f, 1.3f, 0.0f};
+inline constexpr engine::Vector3 kStudioSeat{1.5f, 3.3f, -11.0f};
+inline constexpr engine::Vector3 kStudioLookAt{1.5f, 1.3f, 0.0f};
 // How high over the turntable the car waits before it drops onto it.
 inline constexpr float kCarDropHeight = 10.0f;
 
