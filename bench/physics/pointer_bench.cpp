@@ -1,7 +1,7 @@
 // A pointer ray against a car made to be looked at closely: the tap on the showroom car
-// that must find the body part under the finger. The car is a content body cut finer until
-// it has the triangles of a showroom model, in eight parts like bonnet, doors and wings,
-// each with a mesh collider.
+// that must find the body part under the finger. Two cars: the showroom's own, as its scene
+// builds it, and a content body cut finer and finer, in eight parts like bonnet, doors and
+// wings, to see how the cost grows with the triangles. Every part has a mesh collider.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,7 +14,10 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "scenes/content/car_models.h"
+#include "scenes/content/showroom_car.h"
+#include "scenes/content/showroom_studio.h"
 
 namespace {
 
@@ -52,6 +55,20 @@ std::vector<std::shared_ptr<engine::Mesh>> Parts(const std::vector<glm::vec3>& c
   return parts;
 }
 
+// Casts the 1,024 rays round and round, as the pointer picking casts a tap.
+void CastRays(benchmark::State& state, const std::vector<engine::Ray>& rays) {
+  std::size_t next = 0;
+  std::int64_t hits = 0;
+  for (auto _ : state) {
+    const engine::Ray& ray = rays[next];
+    next = (next + 1) & 1023;
+    engine::RaycastInfo hit;
+    hits += engine::Physics::Raycast(ray.origin, ray.direction, hit);
+    benchmark::DoNotOptimize(hit);
+  }
+  state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+
 void BM_PointerRayOnShowroomCar(benchmark::State& state) {
   engine::World world;
   world.AddSystem(std::make_unique<engine::PhysicsSystem>());
@@ -78,19 +95,44 @@ void BM_PointerRayOnShowroomCar(benchmark::State& state) {
     camera.position = camera.rotation * glm::vec3(0.0f, 0.0f, -7.0f) + glm::vec3(0.0f, 0.8f, 0.0f);
     rays.push_back(engine::ScreenPointToRay(camera, {across(random), down(random)}));
   }
-  std::size_t next = 0;
-  std::int64_t hits = 0;
-  for (auto _ : state) {
-    const engine::Ray& ray = rays[next];
-    next = (next + 1) & 1023;
-    engine::RaycastInfo hit;
-    hits += engine::Physics::Raycast(ray.origin, ray.direction, hit);
-    benchmark::DoNotOptimize(hit);
-  }
+  CastRays(state, rays);
   state.counters["triangles"] = static_cast<double>(corners.size() / 3);
-  state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(BM_PointerRayOnShowroomCar)->Arg(20000)->Arg(80000)->Unit(benchmark::kMicrosecond);
+
+// The showroom's own car as its scene builds it, every body panel with the mesh collider the
+// paint gives it, tapped from the orbit camera's distances and heights; the rays that miss
+// the body go on past the car, as a tap on a wheel or the glass does.
+void BM_PointerRayOnTheShowroomsOwnCar(benchmark::State& state) {
+  engine::World world;
+  world.AddSystem(std::make_unique<engine::PhysicsSystem>());
+  world.MakeCurrent();
+  engine::GameObject* car = scenes::AddShowroomCar(nullptr, scenes::ShowroomCarMaterials(engine::Color::red));
+  car->transform().SetPosition({0.0f, scenes::kPlinthHeight, 0.0f});
+  std::size_t triangles = 0;
+  for (engine::Transform* part : car->transform().children()) {
+    if (part->gameObject()->name().rfind("Body", 0) != 0) continue;
+    triangles += part->gameObject()->GetComponent<engine::MeshRenderer>()->mesh->TriangleCount();
+    part->gameObject()->AddComponent<engine::MeshCollider>();
+  }
+  world.Frame(0.02f);
+
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> across(120.0f, 600.0f), down(520.0f, 820.0f), yaw(0.0f, 360.0f),
+      pitch(0.0f, 55.0f), distance(6.5f, 13.5f);
+  std::vector<engine::Ray> rays;
+  for (int i = 0; i < 1024; ++i) {
+    engine::CameraData camera;
+    camera.fieldOfView = 40.0f;
+    camera.rotation = engine::Euler(pitch(random), yaw(random), 0.0f);
+    camera.position = camera.rotation * glm::vec3(0.0f, 0.0f, -distance(random)) + glm::vec3(0.0f, 0.85f, 0.0f);
+    rays.push_back(engine::ScreenPointToRay(camera, {across(random), down(random)}));
+  }
+  CastRays(state, rays);
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+
+BENCHMARK(BM_PointerRayOnTheShowroomsOwnCar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

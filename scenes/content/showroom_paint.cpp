@@ -7,6 +7,9 @@
 namespace scenes {
 namespace {
 
+// Light, sheen and the reflected direction are worked out per vertex (the body is finely
+// cut, and pixels are what the software renderer and phones run short of); only the wave's
+// front and the mirror look-up are per pixel.
 constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_Position;
 layout(location = 1) in vec3 a_Normal;
@@ -14,14 +17,27 @@ layout(location = 2) in vec4 a_Color;
 uniform mat4 u_Model;
 uniform mat3 u_NormalMatrix;
 uniform mat4 u_ViewProjection;
+uniform vec3 u_CameraPosition;
+uniform vec3 u_LightDirection;
+uniform vec3 u_LightColor;
+uniform vec3 u_Ambient;
+uniform vec4 u_Tint;
+uniform samplerCube _CubeMapBlur;
 out vec3 v_World;
-out vec3 v_Normal;
-out vec4 v_Shade;
+out vec3 v_Light;
+out vec3 v_Reflected;
+out float v_Fresnel;
 void main() {
   vec4 world = u_Model * vec4(a_Position, 1.0);
+  vec3 normal = normalize(u_NormalMatrix * a_Normal);
+  vec3 toEye = normalize(u_CameraPosition - world.xyz);
+  vec3 sheen = texture(_CubeMapBlur, normal).rgb;
+  float diffuse = max(dot(normal, u_LightDirection), 0.0);
   v_World = world.xyz;
-  v_Normal = u_NormalMatrix * a_Normal;
-  v_Shade = a_Color;
+  v_Light = (u_Ambient * (0.55 + 0.9 * sheen) + u_LightColor * diffuse) * a_Color.rgb * u_Tint.rgb;
+  v_Reflected = reflect(-toEye, normal);
+  float facing = 1.0 - max(dot(normal, toEye), 0.0);
+  v_Fresnel = 0.05 + 0.6 * facing * facing * facing;
   gl_Position = u_ViewProjection * world;
 }
 )";
@@ -31,37 +47,23 @@ void main() {
 constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec3 v_World;
-in vec3 v_Normal;
-in vec4 v_Shade;
+in vec3 v_Light;
+in vec3 v_Reflected;
+in float v_Fresnel;
 uniform vec4 _MainColor;
 uniform vec4 _TargetColor;
 uniform vec4 _StartPos;
 uniform float _WaveOffset;
-uniform samplerCube _CubeMap;
-uniform samplerCube _CubeMapBlur;
-uniform vec4 u_Tint;
-uniform vec3 u_CameraPosition;
-uniform vec3 u_LightDirection;
-uniform vec3 u_LightColor;
-uniform vec3 u_Ambient;
 uniform float _WaveScale;
+uniform samplerCube _CubeMap;
 out vec4 fragColor;
 void main() {
-  vec3 normal = normalize(v_Normal);
-  vec3 toEye = normalize(u_CameraPosition - v_World);
   float front = _WaveOffset * _WaveScale - distance(v_World, _StartPos.xyz);
   float covered = smoothstep(-0.02, 0.02, front);
   float band = (1.0 - smoothstep(0.0, 0.12, abs(front))) * step(0.0, _WaveOffset);
-  vec3 base = mix(_MainColor.rgb, _TargetColor.rgb, covered) * v_Shade.rgb * u_Tint.rgb;
-  float diffuse = max(dot(normal, u_LightDirection), 0.0);
-  vec3 reflected = reflect(-toEye, normal);
-  vec3 sheen = texture(_CubeMapBlur, normal).rgb;
-  vec3 mirror = texture(_CubeMap, reflected).rgb;
-  float facing = 1.0 - max(dot(normal, toEye), 0.0);
-  float fresnel = 0.05 + 0.6 * facing * facing * facing;
-  vec3 lit = base * (u_Ambient * (0.55 + 0.9 * sheen) + u_LightColor * diffuse);
-  vec3 colour = mix(lit, mirror, fresnel) + mirror * 0.08 + band * 0.35;
-  fragColor = vec4(colour, 1.0);
+  vec3 lit = mix(_MainColor.rgb, _TargetColor.rgb, covered) * v_Light;
+  vec3 mirror = texture(_CubeMap, v_Reflected).rgb;
+  fragColor = vec4(mix(lit, mirror, v_Fresnel) + mirror * 0.08 + band * 0.35, 1.0);
 }
 )";
 
