@@ -25,7 +25,6 @@
 #include "engine/ui/ui_text.h"
 #include "game/feedback/bg_gradient.h"
 #include "game/feedback/dou_dong_switch.h"
-#include "game/feedback/fps.h"
 #include "game/feedback/sound_controller.h"
 #include "game/feedback/sound_toggle.h"
 #include "game/progression/car_info.h"
@@ -37,6 +36,7 @@
 #include "scenes/car_templates.h"
 #include "scenes/content/mesh_builder.h"
 #include "scenes/content/sounds.h"
+#include "scenes/frame_counter.h"
 #include "scenes/player_data.h"
 #include "scenes/race/race_art.h"
 #include "scenes/scene_catalog.h"
@@ -208,19 +208,21 @@ void SettingRow(engine::GameObject* panel, const char* name, const char* title, 
   press->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
 }
 
-// A frames-per-second readout in the bottom corner, hidden until F3 shows it.
-void BuildFrameCounter(engine::GameObject* canvas) {
-  engine::GameObject* readout = UiElement("FpsText", canvas, {0.0f, 0.0f}, {70, 40}, {120, 50});
-  canvas->AddComponent<Fps>()->fpsTarget = UiLabel(readout, "0", 30.0f, {0.6f, 1, 0.6f, 1});
-  readout->SetActive(false);
+// Opens or closes the settings panel and the shade that dims the garage behind it.
+void ShowSettings(engine::GameObject* canvas, bool shown) {
+  for (const char* part : {"SettingsShade", "Settings"})
+    if (engine::Transform* found = canvas->transform().Find(part)) found->gameObject()->SetActive(shown);
 }
 
 void BuildSettings(engine::GameObject* canvas) {
   // The button comes before the panel, which then lies over it as over everything else.
   Button("SettingsButton", canvas, {1.0f, 1.0f}, {-110, -200}, {180, 88}, "Settings", Art().darkButton.get(),
-         canvas->GetComponent<engine::Canvas>(), [canvas] {
-           if (engine::Transform* panel = canvas->transform().Find("Settings")) panel->gameObject()->SetActive(true);
-         });
+         canvas->GetComponent<engine::Canvas>(), [canvas] { ShowSettings(canvas, true); });
+  engine::GameObject* shade = engine::GameObject::Create("SettingsShade", &canvas->transform());
+  auto* cover = shade->AddComponent<engine::UiRect>();
+  cover->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  cover->sizeDelta = {0.0f, 0.0f};
+  shade->AddComponent<engine::UiImage>()->color = {0.0f, 0.0f, 0.05f, 0.6f};
   engine::GameObject* panel = UiElement("Settings", canvas, kCentre, {0, 0}, {560, 580});
   panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
   // Open, it takes every tap, so that RACE! and the arrows cannot be pressed under it.
@@ -230,8 +232,8 @@ void BuildSettings(engine::GameObject* canvas) {
   SettingRow<DouDongSwitch>(panel, "VibrationButton", "Vibration", -20);
 
   Button("CloseButton", panel, {0.5f, 0.0f}, {0, 80}, {240, 96}, "Close", Art().button.get(),
-         panel->GetComponent<engine::UiImage>(), [panel] { panel->SetActive(false); });
-  panel->SetActive(false);
+         panel->GetComponent<engine::UiImage>(), [canvas] { ShowSettings(canvas, false); });
+  ShowSettings(canvas, false);
 }
 
 // The arrows under the car and the card counter between them.

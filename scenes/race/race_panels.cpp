@@ -18,6 +18,7 @@
 #include "game/progression/race_order.h"
 #include "game/progression/race_pause.h"
 #include "scenes/content/sounds.h"
+#include "scenes/frame_counter.h"
 #include "scenes/race/race_art.h"
 #include "scenes/race/race_name_tags.h"
 #include "scenes/ui_element.h"
@@ -285,6 +286,7 @@ RacePanels BuildRacePanels(engine::Transform* aiCars, int rivalCount) {
   panels.win = BuildWinPanel(canvas);
   panels.lose = BuildLosePanel(canvas);
   panels.pausePanel = BuildPausePanel(canvas);
+  BuildFrameCounter(canvas);
   panels.pause = canvas->AddComponent<RacePause>();
   panels.pause->pausePanel = panels.pausePanel;
   panels.pause->pauseButton = panels.pauseButton;

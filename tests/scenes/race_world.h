@@ -94,6 +94,13 @@ class RaceWorld {
     world.LoadScene(scene);
     Frames(1);
   }
+  // Starts the game from the boot scene, as a player's run does, and once the garage is up
+  // opens `scene` (the garage stays as it is when it is the one named).
+  void OpenFromBoot(const std::string& scene) {
+    Open("Boot");
+    ASSERT_TRUE(FramesUntil([this] { return activeScene() == "Garage"; }, 3 * 60));
+    if (scene != "Garage") Open(scene);
+  }
   // Takes the coins, prop boxes, obstacles and dips off the road, for tests of the race
   // itself that must not depend on what a car runs into.
   void ClearTheRoad() {

@@ -32,9 +32,8 @@ TEST(TouchTargets, EveryControlOfEveryScreenFitsAFingertipWithAReadableCaption) 
   for (const char* scene : {"Garage", "GuideLevel", "Level1", "Level2", "Level3"}) {
     SCOPED_TRACE(scene);
     RaceWorld game;
-    game.Open("Boot");
-    ASSERT_TRUE(game.FramesUntil([&] { return game.activeScene() == "Garage"; }, 3 * 60));
-    game.Open(scene);
+    game.OpenFromBoot(scene);
+    if (::testing::Test::HasFatalFailure()) return;
     const std::vector<engine::GameObject*> controls = Controls(game.world);
     ASSERT_GE(controls.size(), 4u) << "the scene's controls are found";
     for (const glm::vec2 screen : kScreenShapes) {
