@@ -15,6 +15,7 @@
 #include "scenes/race/race_view.h"
 #include "scenes/race/race_panels.h"
 #include "scenes/race/race_props.h"
+#include "scenes/race/road_targets.h"
 #include "scenes/race/race_track.h"
 
 namespace scenes {
@@ -54,6 +55,7 @@ void BuildRaceScene(const RaceLayout& layout) {
   engine::GameObject::Create("Cinematic")->AddComponent<Cinematic>();
   BuildSun();
   const RaceTrack track = BuildRaceTrack(layout.track);
+  BuildRoadTargets(track.path->vertexPath(), layout.track.style, nullptr);
 
   engine::GameObject* gamePart = engine::GameObject::Create("Game_Part");
   Skidmarks* marks = BuildSkidmarks();
