@@ -283,4 +283,11 @@ engine::Image PropBoxImage() {
   return picture.ToImage();
 }
 
+engine::Image MarkerArrowImage() {
+  Picture picture(64, 40);
+  picture.Paint([](glm::vec2 p) { return shape::Polygon(p, {{4, 4}, {60, 4}, {32, 38}}); }, Rgb(60, 40, 0, 0.7f));
+  picture.Paint([](glm::vec2 p) { return shape::Polygon(p, {{10, 7}, {54, 7}, {32, 33}}); }, Rgb(255, 214, 60));
+  return picture.ToImage();
+}
+
 }  // namespace scenes

@@ -45,5 +45,6 @@ engine::Image ProgressTrackImage();        // 256 x 32 rounded groove
 engine::Image ProgressFillImage();         // 256 x 32 rounded bright bar
 engine::Image PropBoxImage();              // 128 x 128 crate face with a question mark
 engine::Image FingerImage();               // 128 x 128 hand pointing up, fingertip at (48, 8)
+engine::Image MarkerArrowImage();          // 64 x 40 gold arrow pointing down
 
 }  // namespace scenes

@@ -15,6 +15,7 @@ void BuildGuideLevel() {
   // Pace control keeps the pack close but lets the player pull ahead.
   race.fasterSpeed = 17.5f;
   race.slowerSpeed = 14.0f;
+  race.steeringHint = true;
   BuildRaceScene(race);
 }
 

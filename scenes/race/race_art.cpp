@@ -24,6 +24,7 @@ const RaceArt& Art() {
     made.rocketIcon = MakeTexture(RocketIconImage(), clamped);
     made.propBox = MakeTexture(PropBoxImage(), clamped);
     made.finger = MakeTexture(FingerImage(), clamped);
+    made.marker = MakeTexture(MarkerArrowImage(), clamped);
     return made;
   }();
   return art;

@@ -24,6 +24,7 @@ struct RaceArt {
   std::shared_ptr<const engine::Texture> rocketIcon;
   std::shared_ptr<const engine::Texture> propBox;
   std::shared_ptr<const engine::Texture> finger;  // the first race's steering hint
+  std::shared_ptr<const engine::Texture> marker;  // points down at the player's own car
 };
 
 const RaceArt& Art();

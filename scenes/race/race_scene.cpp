@@ -14,8 +14,10 @@
 #include "scenes/race/race_camera.h"
 #include "scenes/race/race_view.h"
 #include "scenes/race/race_panels.h"
+#include "scenes/race/race_name_tags.h"
 #include "scenes/race/race_props.h"
 #include "scenes/race/road_targets.h"
+#include "scenes/race/steering_hint.h"
 #include "scenes/race/race_track.h"
 
 namespace scenes {
@@ -69,6 +71,8 @@ void BuildRaceScene(const RaceLayout& layout) {
 
   player.controller->Cam = BuildRaceCamera(player.heading, layout.cameraOffset);
   const RacePanels panels = BuildRacePanels(&aiCars->transform(), static_cast<int>(layout.rivals.size()));
+  PinPlayerTag(*player.controller);
+  if (layout.steeringHint) BuildSteeringHint(player.controller);
 
   auto* part = engine::GameObject::Create("GamePlayPart")->AddComponent<GamePlayPart>();
   part->levels = {BuildLevelRecord(player, aiCars)};

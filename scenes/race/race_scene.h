@@ -19,6 +19,7 @@ struct RaceLayout {
   float fasterSpeed = 22.0f;         // pace control: target of a rival that fell behind
   float slowerSpeed = 18.0f;         // pace control: target of a rival that got ahead
   engine::Vector3 cameraOffset{0.0f, 4.5f, -9.0f};  // behind and above the player's car
+  bool steeringHint = false;         // a new player is shown how to steer
 };
 
 // Lays the race out in the scene being built. Distances in the layout count along the way

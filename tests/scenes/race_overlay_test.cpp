@@ -1,5 +1,5 @@
-// What the race draws over its 3D scene besides the panels: the rivals' name tags over
-// their cars and the pick-up roller over the player's car.
+// What the race draws over its 3D scene besides the panels: the name tags over the cars
+// (the rivals' and the player's own) and the pick-up roller over the player's car.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +13,13 @@
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_renderer.h"
 #include "engine/ui/ui_text.h"
 #include "engine/ui/ui_tree.h"
 #include "game/progression/aicar_show.h"
 #include "game/race/prop_collision.h"
+#include "scenes/content/car_models.h"
 #include "scenes/content/portraits.h"
 #include "scenes/race/race_art.h"
 #include "tests/scenes/race_world.h"
@@ -113,6 +115,57 @@ TEST(NameTags, EachRivalsTagStandsOverItsCarAndHidesBehindTheCamera) {
     const engine::UiElement* hit = tree.Raycast(Centre(tag.rect->GetWorldRect()));
     EXPECT_TRUE(!hit || !hit->object->transform().IsChildOf(&tag.rect->transform())) << hit->object->name();
   }
+}
+
+// In a pack of look-alike cars the player's own is marked: their face over "YOU" in gold
+// and an arrow down to the roof, on the car wherever it goes across the road, always shown
+// but for while the pick-up roller stands in its place.
+TEST(NameTags, ThePlayersOwnCarCarriesAGoldYouThatGivesWayToTheRoller) {
+  RaceWorld race;
+  race.OpenClearRace("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  Korvane::PlayerController* player = race.player();
+  ASSERT_NE(player, nullptr);
+  engine::GameObject* name = player->playerName.get();
+  engine::GameObject* icon = player->headIcon.get();
+  ASSERT_TRUE(name && icon);
+  const auto* text = name->GetComponent<engine::UiText>();
+  EXPECT_EQ(text->text, "YOU");
+  const engine::UiText* rival = race.world.FindObjectsOfType<AicarShow>()[0]->playerName.get();
+  EXPECT_GT(text->color.r + text->color.g - 2.0f * text->color.b, 0.5f) << "gold, not a rival's white";
+  EXPECT_NE(text->color, rival->color);
+  EXPECT_EQ(icon->GetComponent<engine::UiImage>()->texture, Art().playerIcon.get());
+  const engine::Transform* arrow = name->transform().Find("Arrow");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->gameObject()->GetComponent<engine::UiImage>()->texture, Art().marker.get());
+
+  engine::Transform* follow = icon->transform().parent();
+  const engine::UiRect* tag = follow->gameObject()->GetComponent<engine::UiRect>();
+  const engine::AlphaGroup* group = follow->gameObject()->GetComponent<engine::AlphaGroup>();
+  const engine::Transform* carrier = player->horizontalAni.get();
+  const engine::Camera* camera = engine::Camera::main();
+  for (float step : {4.0f, -4.0f}) {
+    race.Drag(step, 60);
+    race.input().PushTouchUp(0, {0.0f, 0.0f});
+    race.Frames(1);
+    const glm::vec3 car = camera->WorldToScreenPoint(carrier->position());
+    const glm::vec3 roof = camera->WorldToScreenPoint(carrier->position() + glm::vec3(0.0f, kCarHeight, 0.0f));
+    const glm::vec4 rect = tag->GetWorldRect();
+    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_NEAR(Centre(rect).x, car.x, 2.0f) << "over the car after a drag of " << step;
+    EXPECT_GT(rect.y, car.y) << "the arrow's tip is on the car, not under it";
+    EXPECT_LT(rect.y, roof.y) << "nor over the car ahead";
+  }
+  engine::UiTree tree;
+  tree.Collect(race.world, kScreen);
+  const engine::UiElement* hit = tree.Raycast(Centre(tag->GetWorldRect()));
+  EXPECT_TRUE(!hit || !hit->object->transform().IsChildOf(&tag->transform())) << "the steering finger goes through";
+
+  Korvane::Dispatcher::Instance().SendMessage(Korvane::MessageType::PropGet);
+  EXPECT_FALSE(name->activeSelf() || icon->activeSelf()) << "the roller shows in its place";
+  EXPECT_FALSE(arrow->gameObject()->activeInHierarchy());
+  Korvane::Dispatcher::Instance().SendMessage(Korvane::MessageType::PropUse);
+  EXPECT_TRUE(name->activeSelf() && icon->activeSelf() && arrow->gameObject()->activeInHierarchy());
 }
 
 // The roller's pictures as drawn this frame: every sprite of a prop picture.
