@@ -28,11 +28,12 @@ class Driver {
   explicit Driver(uint64_t seed = 1) : attention_(seed) {}
 
   void BeforeFrame(engine::World& world, engine::Input& input);
+  // Only the race: the finger is down while the player's car races and lifted otherwise.
+  void Steer(engine::World& world, engine::Input& input);
 
  private:
   // True while a button is being read or pressed, so that steering waits.
   bool PressButtons(engine::World& world, engine::Input& input);
-  void Steer(engine::World& world, engine::Input& input);
   // Adds the gaps seen this frame to those still ahead, and gives the view all of them.
   void RememberGaps(RaceView& view);
 

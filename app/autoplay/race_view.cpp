@@ -131,7 +131,8 @@ std::optional<RaceView> SeeRace(engine::World& world) {
   const PathFollower* follower = player ? player->pathFollower.get() : nullptr;
   if (!frame || !follower) return std::nullopt;
   RaceView view;
-  view.racing = player->is_GameStart && !player->is_GameFinish && !player->isPause;
+  // Past the finish the car coasts to a stop on its own: nothing left to steer.
+  view.racing = player->is_GameStart && !player->is_GameFinish && !player->isPause && !follower->isEnd;
   view.lateral = carrier->localPosition().x;
   view.pixelsPerStep = player->lingMingDuType2;
   const engine::LayerMask ground = engine::LayerMask::GetMask({"Ground"});

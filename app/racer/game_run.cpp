@@ -78,6 +78,7 @@ void Play(engine::World& world, const Options& options, engine::ScriptedInputSou
   autoplay::Driver driver(seed);
   std::function<void(int64_t)> beforeFrame;
   if (options.autoplay) beforeFrame = [&](int64_t) { driver.BeforeFrame(world, engine::CurrentInput()); };
+  if (options.autosteer) beforeFrame = [&](int64_t) { driver.Steer(world, engine::CurrentInput()); };
   if (options.headless) {
     engine::HeadlessRun run;
     run.frameLimit = options.frames;

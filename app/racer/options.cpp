@@ -67,8 +67,12 @@ std::variant<Options, UsageStop> ParseOptions(const std::vector<std::string>& ar
   auto* dataOption = app.add_option("--data-dir", dataDir, "where saves live (default: the user's data folder)");
   auto* inputOption = app.add_option("--input", input, "scripted input, one event a line");
   auto* autoplayFlag = app.add_flag("--autoplay", options.autoplay, "a built-in driver plays the game");
-  // Both would move the one finger at once.
+  auto* autosteerFlag = app.add_flag("--autosteer", options.autosteer,
+                                     "the built-in driver steers in races and presses nothing else");
+  // Both would move the one finger at once. The steering driver lifts its finger off a race
+  // that is over, so a script can press the buttons around the races it drives.
   inputOption->excludes(autoplayFlag);
+  autosteerFlag->excludes(autoplayFlag);
   auto* eventsOption = app.add_option("--events", events, "JSON Lines event log (a file, or - for standard output)");
   auto* shotOption = app.add_option("--screenshot", screenshot, "write a PNG of the last frame");
   auto* sizeOption = app.add_option("--size", size, "window or offscreen size, WxH (default: window 540x960, offscreen 720x1280)");

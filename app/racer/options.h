@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> dataDir;
   std::optional<std::string> inputPath;
   bool autoplay = false;
+  bool autosteer = false;  // the built-in driver steers in races only; the script presses the rest
   std::optional<std::string> eventsPath;  // "-" is standard output
   std::optional<std::string> screenshotPath;
   int width = 720;

@@ -49,6 +49,7 @@ TEST(RacerProgram, BadCommandLinesAndInputsStopWithStatusTwoBeforeWritingAnythin
       {{"--input", (dir / "outside.txt").string()}, "line 1"},
       {{"--screenshot", (dir / "no" / "such" / "shot.png").string()}, "does not exist"},
       {{"--autoplay", "--input", (dir / "outside.txt").string()}, "--autoplay"},
+      {{"--autoplay", "--autosteer"}, "--autoplay"},
       {{"--data-dir", (dir / "bad.txt").string()}, "not a folder"},
       // Numbers are plain decimal within limits a person can read, never another base or a wrap.
       {{"--frames", "010"}, "--frames '010': takes a whole number from 0 to 1000000000"},
