@@ -1,14 +1,13 @@
 // The showroom: one car on a plinth in a soft studio. Dragging turns the camera round it,
 // pinching or the wheel zooms, and a tap on the paint opens the colour ring; a swatch
-// sends the new colour over the body in a wave. No other scene opens this one.
+// sends the new colour over the body in a wave. The exploded-view button takes the shell
+// apart and labels what is inside. No other scene opens this one.
 //
 // The camera's yaw windows look at the car's left side (window 0) and right side
 // (window 1), where the decorations of each side unfold.
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/constants.hpp>
 
 #include "engine/audio/audio_source_component.h"
 #include "engine/core/world.h"
@@ -19,12 +18,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/ui_rect.h"
-#include "engine/ui/ui_text.h"
+#include "game/showroom/bill_board_engine.h"
 #include "game/showroom/car_body_color.h"
 #include "game/showroom/cmera_orbit.h"
-#include "game/showroom/color_wheel.h"
+#include "game/showroom/explode.h"
 #include "game/showroom/global.h"
 #include "game/showroom/leave_on_escape.h"
 #include "game/showroom/mouse_lock.h"
@@ -38,21 +35,17 @@
 #include "scenes/content/sounds.h"
 #include "scenes/content/studio_reflections.h"
 #include "scenes/scene_catalog.h"
-#include "scenes/ui_element.h"
+#include "scenes/showroom_interface.h"
 
 namespace scenes {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kFirstYaw = 145.0f;     // the car's front left three-quarters
 constexpr float kFirstDistance = 13.5f;
 constexpr float kPivotHeight = 0.85f;   // about eye level beside a car
 
-// The paint the car is delivered in, then the ring's eight swatches round from the top.
+// The paint the car is delivered in: the colour ring's first swatch.
 constexpr engine::Color kDeliveryPaint = Rgb(200, 24, 36);
-const std::vector<engine::Color> kSwatches = {Rgb(200, 24, 36),  Rgb(242, 120, 22), Rgb(250, 204, 40),
-                                              Rgb(46, 170, 90),  Rgb(30, 150, 220), Rgb(40, 60, 170),
-                                              Rgb(235, 236, 240), Rgb(28, 28, 32)};
 
 engine::MeshRenderer* Draw(engine::GameObject* object, engine::Mesh mesh, std::shared_ptr<engine::Material> material) {
   auto* renderer = object->AddComponent<engine::MeshRenderer>();
@@ -113,52 +106,45 @@ engine::Camera* BuildOrbitCamera() {
   return camera;
 }
 
+// The shell the exploded view takes away: every panel, the glass and the grille. What it
+// leaves is the cabin, the wheels, the lamps and the floor pan, and those carry the labels.
+bool InShell(const engine::GameObject& piece) {
+  const std::string& name = piece.name();
+  return name.rfind("Body", 0) == 0 || name == "Glass" || name == "Grille";
+}
+
+void BuildExplodingShell(engine::GameObject* car) {
+  engine::GameObject* shell = engine::GameObject::Create("Shell", &car->transform());
+  const std::vector<engine::Transform*> pieces = car->transform().children();
+  for (engine::Transform* piece : pieces)
+    if (InShell(*piece->gameObject())) piece->SetParent(&shell->transform(), true);
+  auto* explode = shell->AddComponent<Explode>();
+  // Out to the sides most, along the car less and upwards least, so that the panels part
+  // like a drawing of the car taken apart and stay inside the view.
+  explode->offsetAxis = {1.0f, 0.35f, 0.45f};
+  explode->distance = 1.1f;
+}
+
+// The labelled points, each named "Billboard_" and its label, on the parts the open view shows.
+void BuildLabelledParts(engine::GameObject* car) {
+  const std::vector<std::pair<const char*, glm::vec3>> points = {
+      {"Billboard_Seats", {0.38f, 1.05f, -0.7f}},     {"Billboard_Wheels", {-0.9f, 0.75f, 1.35f}},
+      {"Billboard_Head Lights", {0.66f, 0.7f, 2.05f}}, {"Billboard_Tail Lights", {-0.62f, 0.85f, -2.1f}},
+      {"Billboard_Exhaust", {0.42f, 0.32f, -2.2f}}};
+  auto* engineOfLabels = car->AddComponent<BillBoardEngine>();
+  for (const auto& [name, at] : points) {
+    engine::GameObject* point = engine::GameObject::Create(name, &car->transform());
+    point->transform().SetLocalPosition(at);
+    engineOfLabels->billBoardTfs.emplace_back(&point->transform());
+  }
+}
+
 void BuildCar() {
   engine::GameObject* car = AddShowroomCar(nullptr, ShowroomCarMaterials(kDeliveryPaint));
   car->transform().SetPosition({0.0f, kPlinthHeight, 0.0f});
   car->AddComponent<CarBodyColor>();
-}
-
-// The colour ring: a dim disc with the swatches round it, on a layer that spans the screen
-// from its bottom-left corner so that the ring can be put where the finger is.
-void BuildColorRing(engine::GameObject* canvas) {
-  static const std::shared_ptr<engine::Texture> swatchPicture = [] {
-    engine::TextureOptions clamped;
-    clamped.wrap = engine::TextureWrap::Clamp;
-    return MakeTexture(SwatchImage(), clamped);
-  }();
-  engine::GameObject* layer = engine::GameObject::Create("ColorWheelLayer", &canvas->transform());
-  layer->AddComponent<engine::UiRect>()->SetAnchors({0, 0}, {1, 1});
-  engine::GameObject* root = UiElement("ColorWheel", layer, {0, 0}, {360, 640}, {330, 330});
-  auto* backing = root->AddComponent<engine::UiImage>();
-  backing->texture = swatchPicture.get();
-  backing->color = {0.05f, 0.06f, 0.1f, 0.55f};
-  backing->raycastTarget = false;
-  auto* ring = layer->AddComponent<ColorWheel>();
-  ring->rootTransform = &root->transform();
-  ring->anim = layer->AddComponent<ColorWheelAnim>();
-  ring->colors = kSwatches;
-  for (size_t i = 0; i < kSwatches.size(); ++i) {
-    const float a = glm::half_pi<float>() - glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kSwatches.size());
-    engine::GameObject* swatch =
-        UiElement(std::to_string(i), root, kCentre, glm::vec2(std::cos(a), std::sin(a)) * 118.0f, {82, 82});
-    auto* image = swatch->AddComponent<engine::UiImage>();
-    image->texture = swatchPicture.get();
-    image->color = kSwatches[i].ToVector4();
-    ring->colorTfs.emplace_back(&swatch->transform());
-  }
-}
-
-engine::GameObject* BuildInterface() {
-  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-  const glm::vec4 soft{0.92f, 0.94f, 1.0f, 0.9f};
-  UiLabel(UiElement("Title", canvas, {0.5f, 1.0f}, {0, -90}, {640, 80}), "SHOWROOM", 56.0f, glm::vec4(1));
-  UiLabel(UiElement("Hint", canvas, {0.5f, 1.0f}, {0, -150}, {680, 50}), "Tap the paint to choose a colour", 30.0f, soft);
-  UiLabel(UiElement("Controls", canvas, {0.5f, 0.0f}, {0, 70}, {700, 50}), "Drag to turn  -  pinch or scroll to zoom",
-        28.0f, soft);
-  BuildColorRing(canvas);
-  return canvas;
+  BuildExplodingShell(car);
+  BuildLabelledParts(car);
 }
 
 void BuildServices(engine::Camera* camera, engine::GameObject* canvas) {
@@ -191,7 +177,7 @@ void BuildShowroomScene() {
   engine::Camera* camera = BuildOrbitCamera();
   BuildCar();
   AddShowroomDecorations();
-  BuildServices(camera, BuildInterface());
+  BuildServices(camera, BuildShowroomInterface());
 }
 
 }  // namespace scenes

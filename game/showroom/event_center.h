@@ -2,6 +2,7 @@
 // and every component that cares has subscribed. Nothing here holds instance state.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -26,6 +27,8 @@ class BillBoardEvent {
   static void RaiseSetBillBoardTarget(const std::vector<engine::Handle<engine::Transform>>& targetTfs) {
     SetBillBoardTargetEvent.Invoke(targetTfs);
   }
+  // Callbacks on both lists: none once every label container is gone.
+  static std::size_t SubscriberCount() { return ShowBillBoardEvent.size() + SetBillBoardTargetEvent.size(); }
 };
 
 // The orbit camera entered (reach true) or left one of its yaw windows.
@@ -36,6 +39,7 @@ class CameraEvent {
   static void SubscribeCameraReachAngle(CameraReachAngleHanlder callback) { CameraReachAngleEvent.Subscribe(callback); }
   static void UnsubscribeCameraReachAngle(CameraReachAngleHanlder callback) { CameraReachAngleEvent.Unsubscribe(callback); }
   static void RaiseCameraReachAngle(int angleType, bool reach) { CameraReachAngleEvent.Raise(angleType, reach); }
+  static std::size_t SubscriberCount() { return CameraReachAngleEvent.Read().size(); }
 
  private:
   static inline EventField<int, bool> CameraReachAngleEvent;
@@ -53,6 +57,7 @@ class UIEvent {
   static void SubscribeExplode(ExplodeHandler callback) { ExplodeEvent.Subscribe(callback); }
   static void UnsubscribeExplode(ExplodeHandler callback) { ExplodeEvent.Unsubscribe(callback); }
   static void RaiseExplode(bool on) { ExplodeEvent.Raise(on); }
+  static std::size_t SubscriberCount() { return LightFlareEvent.Read().size() + ExplodeEvent.Read().size(); }
 
  private:
   static inline EventField<bool> LightFlareEvent;
@@ -75,6 +80,7 @@ class ConfigEvent {
   static void SubscribeClickBody(ClickBodyHandler callback) { ClickBodyEvent.Subscribe(callback); }
   static void UnsubscribeClickBody(ClickBodyHandler callback) { ClickBodyEvent.Unsubscribe(callback); }
   static void RaiseClickBody(bool click) { ClickBodyEvent.Raise(click); }
+  static std::size_t SubscriberCount() { return ClickColorWheelEvent.Read().size() + ClickBodyEvent.Read().size(); }
 
  private:
   static inline EventField<engine::Color, const engine::PointerEvent&> ClickColorWheelEvent;

@@ -1,6 +1,9 @@
 #include "game/showroom/mouse_lock.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_event_system.h"
 
 void MouseLock::Lock(float duration) {
   SetDeactive();
@@ -22,6 +25,11 @@ void MouseLock::OnDestroy() {
   if (Instance == this) Instance = nullptr;
 }
 
-void MouseLock::SetActive() {}
+void MouseLock::SetActive() { SetInterfaceInput(true); }
 
-void MouseLock::SetDeactive() {}
+void MouseLock::SetDeactive() { SetInterfaceInput(false); }
+
+void MouseLock::SetInterfaceInput(bool enabled) {
+  if (auto* raycaster = gameObject()->world().GetSystem<engine::UiEventSystem>())
+    raycaster->SetInterfaceInputEnabled(enabled);
+}

@@ -1,6 +1,7 @@
 // Rests the interface's pointer input for a while after a button press or a body click, so
 // that a second tap cannot land while the first one's animation plays. A new lock during a
-// lock restarts the wait with its own duration.
+// lock restarts the wait with its own duration. What it switches is the world's routing of
+// pointers to the interface; pointers on the car and the camera's drag go on as usual.
 #pragma once
 
 #include "engine/core/component.h"
@@ -19,6 +20,8 @@ class MouseLock final : public engine::Behaviour<MouseLock> {
   bool locked() const { return pending_; }
 
  private:
+  void SetInterfaceInput(bool enabled);
+
   float remaining_ = 0.0f;  // seconds until SetActive runs
   bool pending_ = false;
 };

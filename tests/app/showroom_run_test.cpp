@@ -1,5 +1,5 @@
 // The showroom as a player runs it: started by name, turned and zoomed by a scripted drag
-// and wheel, and left with Escape.
+// and wheel, taken apart by its button, and left with Escape.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -74,6 +74,18 @@ TEST(ShowroomRun, EachSideUnfoldsItsDrawingWhenTheCameraTurnsToItAndFoldsItAway)
   EXPECT_EQ(CountPixels(dir / "left.png", dial), 0) << "the right side stays folded";
   EXPECT_GT(CountPixels(dir / "right.png", dial), 2500);
   EXPECT_LT(CountPixels(dir / "back.png", drawn), 20) << "folded again once the camera turned away";
+}
+
+TEST(ShowroomRun, TheExplodeButtonTakesTheShellAwayWithItsSound) {
+  TempDir dir;
+  RunShowroom(dir, "still", "");
+  // The button right of the middle, 190 reference pixels up from the bottom.
+  const RunResult run = RunShowroom(dir, "exploded", "20 tap 0.6875 0.8515625\n");
+  const auto sounds = OfType(ParseEvents(run.events), "sound");
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0]["clip"], "explode");
+  EXPECT_LT(PaintPixels(dir / "exploded.png"), PaintPixels(dir / "still.png") / 10)
+      << "the painted panels have flown out and shrunk away";
 }
 
 TEST(ShowroomRun, EscapeLeavesTheShowroom) {

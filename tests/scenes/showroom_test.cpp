@@ -1,5 +1,6 @@
-// The showroom's car and scene: every piece part two pulls apart is there under its name,
-// well formed and inside the car's box, and the scene wires the paint to every panel.
+// The showroom's car and scene: every piece the exploded view pulls apart is there under its
+// name, well formed and inside the car's box, the scene wires the paint to every panel, the
+// decorations unfold without allocating, and leaving it leaves nothing of it behind.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +11,17 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/standard_systems.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/showroom/car_body_color.h"
 #include "game/showroom/cmera_orbit.h"
+#include "game/showroom/event_center.h"
 #include "game/showroom/event_trigger_listener.h"
+#include "game/showroom/global.h"
+#include "game/showroom/mouse_lock.h"
 #include "game/showroom/rect_mesh_anim.h"
+#include "game/showroom/ui_explode.h"
+#include "game/showroom/ui_light_flare.h"
 #include "scenes/content/showroom_car.h"
 #include "scenes/scene_catalog.h"
 #include "tests/support/counting_new.h"
@@ -102,6 +110,41 @@ TEST(ShowroomScene, TheDrawingOfTheSideTurnedToUnfoldsWithoutAllocatingEachFrame
   for (int i = 0; i < bars->count; ++i) {
     EXPECT_GT(bars->lengths[static_cast<size_t>(i)], 0.0f);
     EXPECT_EQ(bars->rectMeshes[static_cast<size_t>(i)]->length(), bars->lengths[static_cast<size_t>(i)]);
+  }
+}
+
+size_t ShowroomSubscribers() {
+  return EventCenter::BillBoardEvent::SubscriberCount() + EventCenter::CameraEvent::SubscriberCount() +
+         EventCenter::UIEvent::SubscriberCount() + EventCenter::ConfigEvent::SubscriberCount();
+}
+
+// Opened, used (the colour ring, both buttons) and left again and again: nothing it made is
+// called or running once it is gone.
+TEST(ShowroomScene, OpeningAndLeavingItAHundredTimesLeavesNoSubscriberTweenOrLock) {
+  engine::World world;
+  engine::InstallStandardSystems(world);
+  engine::CurrentInput().SetScreenSize(720, 1280);
+  RegisterAll(world);
+  world.AddScene(90, "Empty", [] {});
+  const size_t before = ShowroomSubscribers();
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(world.LoadScene("Showroom"));
+    for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
+    ASSERT_GT(ShowroomSubscribers(), before);
+    EventCenter::ConfigEvent::RaiseClickBody(true);
+    world.FindObjectOfType<UILightFlare>()->ClickButton();
+    world.FindObjectOfType<UIExplode>()->ClickButton();
+    world.Frame(1.0f / 60);
+    ASSERT_GT(engine::Tweens::TotalPlaying(), 0u);
+    ASSERT_TRUE(world.LoadScene("Empty"));
+    world.Frame(1.0f / 60);
+    world.Frame(1.0f / 60);
+    ASSERT_EQ(ShowroomSubscribers(), before);
+    ASSERT_EQ(engine::Tweens::TotalPlaying(), 0u);
+    ASSERT_TRUE(world.GetSystem<engine::UiEventSystem>()->interfaceInputEnabled()) << "no rest outlives the scene";
+    ASSERT_EQ(MouseLock::Instance, nullptr);
+    ASSERT_EQ(Global::Instance, nullptr);
   }
 }
 

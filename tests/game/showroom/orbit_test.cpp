@@ -7,6 +7,7 @@
 #include "engine/input/input_system.h"
 #include "engine/math/rotation.h"
 #include "engine/platform/standard_systems.h"
+#include "engine/ui/ui_event_system.h"
 #include "game/showroom/cmera_orbit.h"
 #include "game/showroom/event_center.h"
 #include "game/showroom/mouse_lock.h"
@@ -190,13 +191,16 @@ TEST(MouseLockTest, ANewLockRestartsTheWaitSoTwoLocksASecondApartLastThreeSecond
   lock->Lock(2);
   for (int frame = 1; frame <= 60; ++frame) world.Frame(kFrame);
   lock->Lock(2);
+  auto* routing = world.GetSystem<engine::UiEventSystem>();
   for (int frame = 61; frame <= 179; ++frame) {
     world.Frame(kFrame);
     ASSERT_TRUE(lock->locked()) << "frame " << frame;
+    ASSERT_FALSE(routing->interfaceInputEnabled()) << "frame " << frame;
   }
   world.Frame(kFrame);
   world.Frame(kFrame);
   EXPECT_FALSE(lock->locked());
+  EXPECT_TRUE(routing->interfaceInputEnabled());
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// One part label of the exploded view: it fades in while dropping into place, and fades out
+// while rising before it hides.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/math/types.h"
+#include "engine/ui/alpha_group.h"
+#include "engine/ui/ui_text.h"
+
+class BillBoardItem final : public engine::Behaviour<BillBoardItem> {
+ public:
+  engine::Handle<engine::AlphaGroup> canvasGroup;        // the label's overall opacity
+  engine::Handle<engine::UiText> uiText;                 // the label's text
+  engine::Handle<engine::Transform> rearrangeTransform;  // the part that slides; its first child when unset
+  engine::Handle<engine::Transform> cacheTransform;      // the root placed on screen; its own when unset
+  float locakPositionY = 60.0f;  // height of the sliding part while hidden, reference pixels
+  float delayRange = 0.5f;       // the longest random wait before a show or hide, seconds
+  float duration = 0.5f;         // one fade and slide, seconds
+
+  void Start() override;
+
+  void TweenAnim(bool forward);
+  // Puts the label's root at `position` on its container (reference pixels from its corner).
+  void SetPosition(const engine::Vector3& position);
+
+ private:
+  // Takes the unset transforms and puts the label in its hidden state, faded and raised.
+  void Hide();
+
+  bool hidden_ = false;  // the hidden state has been set up once
+};
