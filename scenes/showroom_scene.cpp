@@ -5,6 +5,8 @@
 //
 // The camera's yaw windows look at the car's left side (window 0) and right side
 // (window 1), where the decorations of each side unfold.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/showroom/bill_board_engine.h"
 #include "game/showroom/car_body_color.h"
@@ -41,7 +44,8 @@ namespace scenes {
 namespace {
 
 constexpr float kFirstYaw = 145.0f;     // the car's front left three-quarters
-constexpr float kFirstDistance = 13.5f;
+constexpr float kFirstDistance = 13.5f;  // nearer than where the studio's floor curves up into the wall
+constexpr float kFieldOfView = 40.0f;     // vertical, on a screen as wide as the reference one or wider
 constexpr float kPivotHeight = 0.85f;   // about eye level beside a car
 
 // The paint the car is delivered in: the colour ring's first swatch.
@@ -76,6 +80,16 @@ void BuildStudio() {
        shadow);
 }
 
+// A narrower phone sees more of the height instead, so that the car seen side on, with the
+// drawings in front of its sides, still fits across the screen.
+float FieldOfView() {
+  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(engine::Screen::height(), 1));
+  const float drawingDistance = kFirstDistance - 1.25f;
+  const float halfWidth = kShowroomCarLength * 0.5f + 0.2f;
+  const float needed = 2.0f * glm::degrees(std::atan(halfWidth / (drawingDistance * std::max(aspect, 0.1f))));
+  return std::clamp(needed, kFieldOfView, 60.0f);
+}
+
 // The pivot at the car's middle, the camera on its z axis, and the orbit's settings.
 engine::Camera* BuildOrbitCamera() {
   engine::GameObject* pivot = engine::GameObject::Create("CameraRoot");
@@ -85,7 +99,7 @@ engine::Camera* BuildOrbitCamera() {
   eye->SetTag("MainCamera");
   eye->transform().SetLocalPosition({0.0f, 0.0f, -kFirstDistance});
   auto* camera = eye->AddComponent<engine::Camera>();
-  camera->fieldOfView = 40.0f;
+  camera->fieldOfView = FieldOfView();
   camera->nearClipPlane = 0.2f;
   camera->farClipPlane = 120.0f;
   camera->backgroundColor = {0.2f, 0.22f, 0.27f, 1.0f};

@@ -10,14 +10,17 @@
 namespace racer_test {
 namespace {
 
-// Pixels of a PNG that `match` picks by their red, green and blue.
+// Pixels of a PNG that `match` picks by their red, green and blue; with `edge`, only those
+// of the `edge` columns at each side of the picture.
 template <class Match>
-int CountPixels(const std::filesystem::path& file, Match match) {
+int CountPixels(const std::filesystem::path& file, Match match, int edge = 0) {
   int width = 0, height = 0, channels = 0;
   unsigned char* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
   if (!pixels) return -1;
   int count = 0;
   for (int i = 0; i < width * height; ++i) {
+    const int x = i % width;
+    if (edge > 0 && x >= edge && x < width - edge) continue;
     const unsigned char* p = pixels + static_cast<size_t>(i) * 4;
     if (match(p[0], p[1], p[2])) ++count;
   }
@@ -25,14 +28,15 @@ int CountPixels(const std::filesystem::path& file, Match match) {
   return count;
 }
 
-// The car's delivery red: strong red, little green or blue.
-int PaintPixels(const std::filesystem::path& file) {
-  return CountPixels(file, [](int r, int g, int b) { return r > 110 && g < 70 && b < 70; });
-}
+bool Paint(int r, int g, int b) { return r > 110 && g < 70 && b < 70; }  // the car's delivery red
+bool Drawn(int r, int g, int b) { return r < 170 && g > 170 && b > 200; }  // the decorations' light blue
 
-RunResult RunShowroom(const TempDir& dir, const std::string& name, const std::string& script) {
+int PaintPixels(const std::filesystem::path& file) { return CountPixels(file, Paint); }
+
+RunResult RunShowroom(const TempDir& dir, const std::string& name, const std::string& script,
+                      const std::string& size = "720x1280") {
   std::vector<std::string> arguments = {"--headless", "--scene", "Showroom", "--frames", "200", "--seed", "1",
-                                        "--data-dir", (dir / "data").string(), "--screenshot",
+                                        "--size", size, "--data-dir", (dir / "data").string(), "--screenshot",
                                         (dir / (name + ".png")).string()};
   if (!script.empty()) {
     WriteFile(dir / (name + ".txt"), script);
@@ -60,7 +64,6 @@ TEST(ShowroomRun, ADragTurnsTheCarSideOnAndTheWheelBringsItNearer) {
 
 TEST(ShowroomRun, EachSideUnfoldsItsDrawingWhenTheCameraTurnsToItAndFoldsItAway) {
   TempDir dir;
-  const auto drawn = [](int r, int g, int b) { return r < 170 && g > 170 && b > 200; };  // the light blue lines
   const auto dial = [](int r, int g, int b) { return r > 220 && g > 120 && g < 190 && b < 90; };  // the dials' amber
   const char* toLeft = "10 touch down 0.9 0.5\n12 touch move 0.75 0.5\n14 touch move 0.595 0.5\n16 touch up\n";
   const char* toRight = "10 touch down 0.1 0.5\n12 touch move 0.4 0.5\n14 touch move 0.794 0.5\n16 touch up\n";
@@ -69,11 +72,22 @@ TEST(ShowroomRun, EachSideUnfoldsItsDrawingWhenTheCameraTurnsToItAndFoldsItAway)
   RunShowroom(dir, "left", toLeft);
   RunShowroom(dir, "right", toRight);
   RunShowroom(dir, "back", andBack);
-  EXPECT_LT(CountPixels(dir / "front.png", drawn), 20) << "folded while the camera is on neither side";
-  EXPECT_GT(CountPixels(dir / "left.png", drawn), 5000);
+  EXPECT_LT(CountPixels(dir / "front.png", Drawn), 20) << "folded while the camera is on neither side";
+  EXPECT_GT(CountPixels(dir / "left.png", Drawn), 5000);
   EXPECT_EQ(CountPixels(dir / "left.png", dial), 0) << "the right side stays folded";
   EXPECT_GT(CountPixels(dir / "right.png", dial), 2500);
-  EXPECT_LT(CountPixels(dir / "back.png", drawn), 20) << "folded again once the camera turned away";
+  EXPECT_LT(CountPixels(dir / "back.png", Drawn), 20) << "folded again once the camera turned away";
+}
+
+TEST(ShowroomRun, OnANarrowPhoneTheCarSideOnFitsAcrossTheScreen) {
+  TempDir dir;
+  // A 390-pixel-wide screen: a quarter turn is 220 pixels of drag.
+  RunShowroom(dir, "narrow", "10 touch down 0.8 0.5\n12 touch move 0.5 0.5\n14 touch move 0.236 0.5\n16 touch up\n",
+              "390x844");
+  const std::filesystem::path shot = dir / "narrow.png";
+  EXPECT_GT(CountPixels(shot, Paint), 3000);
+  EXPECT_GT(CountPixels(shot, Drawn), 1500);
+  EXPECT_EQ(CountPixels(shot, Paint, 12), 0) << "the car ends well inside the screen, with room for its drawing";
 }
 
 TEST(ShowroomRun, TheExplodeButtonTakesTheShellAwayWithItsSound) {
