@@ -59,9 +59,9 @@ engine::MeshRenderer* Draw(engine::GameObject* object, engine::Mesh mesh, std::s
 }
 
 void BuildStudio() {
-  engine::RenderSettings::skybox = nullptr;
-  engine::RenderSettings::light.ambient = glm::vec3(0.6f, 0.62f, 0.66f);
-  engine::RenderSettings::light.fog = false;
+  engine::RenderSettings::Current().skybox = nullptr;
+  engine::RenderSettings::Current().light.ambient = glm::vec3(0.6f, 0.62f, 0.66f);
+  engine::RenderSettings::Current().light.fog = false;
   engine::GameObject* key = engine::GameObject::Create("KeyLight");
   key->transform().SetRotation(engine::Euler(52.0f, 160.0f, 0.0f));
   auto* light = key->AddComponent<engine::Light>();

@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include "engine/core/world.h"
+
 namespace engine {
 namespace {
 
@@ -34,9 +36,12 @@ struct Generator {
   }
 };
 
+// Each world draws from its own generator, so two worlds never take each other's draws; a
+// draw with no world (a tool, a test of a lone function) uses one kept for that.
 Generator& TheGenerator() {
-  static Generator generator;
-  return generator;
+  if (World* world = World::Current()) return world->State<Generator>();
+  static Generator outsideAnyWorld;
+  return outsideAnyWorld;
 }
 
 }  // namespace

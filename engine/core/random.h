@@ -1,5 +1,5 @@
-// The one seedable random generator every draw in the game goes through, so that a seed
-// and an input script replay a run exactly, on every platform.
+// The seedable random generator every draw in the game goes through, one per world, so that a
+// seed and an input script replay a run exactly, on every platform.
 #pragma once
 
 #include <cstdint>

@@ -100,6 +100,12 @@ class World {
   }
   ComponentTypes& componentTypes() { return componentTypes_; }
 
+  // What an engine module keeps for a world (the look of its scene, its screen, its random
+  // generator): one value of each type, made on first use and gone with the world, so that
+  // a new world starts on the defaults and two worlds never share it.
+  template <class T>
+  T& State();
+
   // The loop.
   void Frame(float deltaTime);
   TimeState& time() { return time_; }
@@ -121,6 +127,13 @@ class World {
 
  private:
   struct DeferScope;
+  struct StateBase {
+    virtual ~StateBase() = default;
+  };
+  template <class T>
+  struct StateOf final : StateBase {
+    T value;
+  };
 
   const SceneEntry* FindEntry(int buildIndex) const;
   const SceneEntry* FindEntry(std::string_view name) const;
@@ -140,6 +153,7 @@ class World {
   Scene* NewSceneFor(const SceneEntry& entry);
 
   ComponentTypes componentTypes_;
+  std::vector<std::unique_ptr<StateBase>> states_;
   std::vector<SceneEntry> catalog_;
   std::vector<std::unique_ptr<Scene>> loadedScenes_;
   std::unique_ptr<Scene> keptScene_;
@@ -166,6 +180,14 @@ class World {
   bool paused_ = false;
   World* previous_ = nullptr;
 };
+
+template <class T>
+T& World::State() {
+  const size_t slot = static_cast<size_t>(TypeNumbers<StateBase>::Of<T>());
+  if (slot >= states_.size()) states_.resize(slot + 1);
+  if (!states_[slot]) states_[slot] = std::make_unique<StateOf<T>>();
+  return static_cast<StateOf<T>&>(*states_[slot]).value;
+}
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {

@@ -1,5 +1,5 @@
 // The scene's sun: a directional light shining along its object's forward axis. The render
-// system copies the first enabled light of the world into RenderSettings::light each frame
+// system copies the first enabled light of the world into RenderSettings::Current().light each frame
 // it draws; ambient light and fog stay as the scene set them there.
 #pragma once
 

@@ -43,7 +43,7 @@ struct MaterialProperty {
 };
 
 // Named property values, as a material holds them and as the scene publishes them to every
-// shader (RenderSettings::shaderGlobals).
+// shader (RenderSettings::Current().shaderGlobals).
 class PropertyBlock {
  public:
   void Set(std::string_view property, MaterialValue value);

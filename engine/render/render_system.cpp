@@ -39,7 +39,7 @@ std::string RenderSystem::AttachContext(std::unique_ptr<GlContext> context) {
   flares_ = FlarePass::Create();
   if (!renderer_ || !flares_) return "the built-in shaders do not compile on this GL driver";
   context_ = std::move(context);
-  Screen::SetSize(context_->Size());
+  Screen::SetSize(world_, context_->Size());
   staticVersion_ = ~0u;
   return {};
 }
@@ -50,7 +50,7 @@ void RenderSystem::Render() {
   context_->Present();
 }
 
-void RenderSystem::OnSceneLoading() { RenderSettings::Reset(); }
+void RenderSystem::OnSceneLoading() { settings().Reset(); }
 
 Image RenderSystem::Capture() {
   if (!renderer_) return {};
@@ -63,8 +63,8 @@ CameraData RenderSystem::ViewOf(glm::ivec2 size) const {
   const Camera* camera = Camera::main();
   CameraData view = camera ? camera->Data(size) : CameraData{};
   view.viewportSize = size;
-  view.sky = RenderSettings::skybox.get();
-  view.shaderGlobals = &RenderSettings::shaderGlobals;
+  view.sky = settings().skybox.get();
+  view.shaderGlobals = &settings().shaderGlobals;
   return view;
 }
 
@@ -76,11 +76,11 @@ void RenderSystem::DrawFrame() {
   Screen::SetSize(size);
   const Camera* camera = Camera::main();
   const std::uint32_t mask = camera ? camera->cullingMask : 0xFFFFFFFFu;
-  if (const Light* sun = Light::main()) sun->ApplyTo(RenderSettings::light);
+  if (const Light* sun = Light::main()) sun->ApplyTo(settings().light);
   RebuildStaticBatchIfChanged(mask);
   CollectMoving(mask);
   const CameraData view = ViewOf(size);
-  renderer_->Render(view, RenderSettings::light, items_);
+  renderer_->Render(view, settings().light, items_);
   // Before the insets, which clear the depth the flares are tested against.
   flares_->Draw(view, world_, Time::unscaledDeltaTime(), *renderer_);
   DrawInsets(size);
@@ -113,14 +113,14 @@ void RenderSystem::DrawInsets(glm::ivec2 size) {
     if (pixels.z <= 0 || pixels.w <= 0) continue;
     CameraData view = camera->Data({pixels.z, pixels.w});
     view.viewportOrigin = {pixels.x, pixels.y};
-    view.shaderGlobals = &RenderSettings::shaderGlobals;
+    view.shaderGlobals = &settings().shaderGlobals;
     insetItems_.clear();
     for (const auto* list : {&MeshRenderer::moving(), &MeshRenderer::scenery()})
       for (const MeshRenderer* renderer : list->items())
         if (Drawable(*renderer, world_, camera->cullingMask))
           insetItems_.push_back({renderer->mesh.get(), renderer->material.get(),
                                  renderer->transform().localToWorldMatrix(), renderer->color});
-    renderer_->RenderInset(view, RenderSettings::light, insetItems_);
+    renderer_->RenderInset(view, settings().light, insetItems_);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/render/flare_pass.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/static_batch.h"
@@ -66,6 +67,8 @@ class RenderSystem final : public WorldSystem {
   int staticBatchBuilds() const { return staticBuilds_; }
 
  private:
+  // The look of this system's world's scene (not that of whichever world is current).
+  RenderSettings& settings() const { return world_.State<RenderSettings>(); }
   void DrawFrame();
   CameraData ViewOf(glm::ivec2 size) const;
   void CollectMoving(std::uint32_t cullingMask);

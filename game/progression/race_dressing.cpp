@@ -5,5 +5,5 @@
 void DressRaceScene(Data& data) {
   data.ResetHeadPool();
   data.SetRandomRoadTextrue();
-  engine::RenderSettings::skybox = data.GetRandomSkyBox();
+  engine::RenderSettings::Current().skybox = data.GetRandomSkyBox();
 }

@@ -3,6 +3,6 @@
 #include "engine/render/render_settings.h"
 
 void SetGlobalShaderValue::SetMaterrial() {
-  if (cubeMap) engine::RenderSettings::shaderGlobals.Set("_CubeMap", cubeMap);
-  if (cubeMapBlur) engine::RenderSettings::shaderGlobals.Set("_CubeMapBlur", cubeMapBlur);
+  if (cubeMap) engine::RenderSettings::Current().shaderGlobals.Set("_CubeMap", cubeMap);
+  if (cubeMapBlur) engine::RenderSettings::Current().shaderGlobals.Set("_CubeMapBlur", cubeMapBlur);
 }

@@ -150,7 +150,7 @@ RaceTrack BuildRaceTrack(const TrackShape& shape) {
   auto* path = trackObject->AddComponent<engine::PathComponent>();
   path->path().SetAnchors(shape.anchors);
   const engine::VertexPath& vertices = path->vertexPath();
-  engine::RenderSettings::light = TrackLight(shape.style);
+  engine::RenderSettings::Current().light = TrackLight(shape.style);
 
   // The road is drawn with the store's road material, which the store re-textures for every race.
   std::vector<TrackPiece> pieces = PiecesOf(shape, vertices);

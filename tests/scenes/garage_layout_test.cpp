@@ -93,7 +93,6 @@ TEST(GarageLayout, OnEveryShapeEachCardsInterfaceIsOnScreenWithItsTextInsideAndC
       game.Frames(1);
     }
   }
-  engine::Screen::SetSize({kScreenWidth, kScreenHeight});
 }
 
 }  // namespace

@@ -19,17 +19,17 @@ TEST(SceneLook, EachSceneIsBuiltOnTheDefaultsWhateverTheSceneBeforeSet) {
   bool plainSawSky = true;
   bool plainSawPublished = true;
   world.AddScene(0, "Race", [] {
-    RenderSettings::skybox = std::make_shared<Material>();
-    RenderSettings::light.ambient = glm::vec3(0.9f, 0.1f, 0.1f);
-    RenderSettings::light.fog = true;
-    RenderSettings::light.fogColor = glm::vec3(1.0f);
-    RenderSettings::light.intensity = 3.0f;
-    RenderSettings::shaderGlobals.Set("_CubeMap", 1.0f);
+    RenderSettings::Current().skybox = std::make_shared<Material>();
+    RenderSettings::Current().light.ambient = glm::vec3(0.9f, 0.1f, 0.1f);
+    RenderSettings::Current().light.fog = true;
+    RenderSettings::Current().light.fogColor = glm::vec3(1.0f);
+    RenderSettings::Current().light.intensity = 3.0f;
+    RenderSettings::Current().shaderGlobals.Set("_CubeMap", 1.0f);
   });
   world.AddScene(1, "Garage", [&] {
-    seenByPlain = RenderSettings::light;
-    plainSawSky = RenderSettings::skybox != nullptr;
-    plainSawPublished = RenderSettings::shaderGlobals.Has("_CubeMap");
+    seenByPlain = RenderSettings::Current().light;
+    plainSawSky = RenderSettings::Current().skybox != nullptr;
+    plainSawPublished = RenderSettings::Current().shaderGlobals.Has("_CubeMap");
   });
   world.LoadScene("Race");
   world.Frame(1.0f / 60);

@@ -67,7 +67,6 @@ TEST_F(PresentationTest, GradientsBlendAlongTheirLayoutWithTheEasedDefaultCurve)
 }
 
 TEST_F(PresentationTest, TheGradientPictureGoesToTheImageAndTheDigitKeysRepaintIt) {
-  const glm::ivec2 screen = engine::Screen::size();
   engine::Screen::SetSize({90, 160});
   engine::GameObject* bg = world.CreateGameObject("Bg");
   auto* image = bg->AddComponent<engine::UiImage>();
@@ -79,7 +78,6 @@ TEST_F(PresentationTest, TheGradientPictureGoesToTheImageAndTheDigitKeysRepaintI
   engine::CurrentInput().PushKey("3", true);
   Frames(1);
   EXPECT_EQ(gradient->gradientType, GradientType::Horizontal);
-  engine::Screen::SetSize(screen);
 }
 
 TEST_F(PresentationTest, TheMarkerKeepsOnlyTheCameraPitch) {

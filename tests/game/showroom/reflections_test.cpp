@@ -16,21 +16,18 @@ std::shared_ptr<const engine::CubeTexture> Plain(float grey) {
 
 TEST(SetGlobalShaderValue, PublishesTheMapsItHasAndLeavesTheOtherAsItWas) {
   engine::World world;
-  world.MakeCurrent();
-  engine::RenderSettings::Reset();
   const auto earlier = Plain(0.2f);
-  engine::RenderSettings::shaderGlobals.Set("_CubeMap", earlier);
+  engine::RenderSettings::Current().shaderGlobals.Set("_CubeMap", earlier);
 
   auto* blurOnly = world.CreateGameObject("Studio")->AddComponent<SetGlobalShaderValue>();
   blurOnly->cubeMapBlur = Plain(0.6f);
   world.Frame(1.0f / 60);
-  EXPECT_EQ(engine::RenderSettings::shaderGlobals.GetCubeTexture("_CubeMap"), earlier.get());
-  EXPECT_EQ(engine::RenderSettings::shaderGlobals.GetCubeTexture("_CubeMapBlur"), blurOnly->cubeMapBlur.get());
+  EXPECT_EQ(engine::RenderSettings::Current().shaderGlobals.GetCubeTexture("_CubeMap"), earlier.get());
+  EXPECT_EQ(engine::RenderSettings::Current().shaderGlobals.GetCubeTexture("_CubeMapBlur"), blurOnly->cubeMapBlur.get());
 
   blurOnly->cubeMap = Plain(0.9f);
   blurOnly->SetMaterrial();
-  EXPECT_EQ(engine::RenderSettings::shaderGlobals.GetCubeTexture("_CubeMap"), blurOnly->cubeMap.get());
-  engine::RenderSettings::Reset();
+  EXPECT_EQ(engine::RenderSettings::Current().shaderGlobals.GetCubeTexture("_CubeMap"), blurOnly->cubeMap.get());
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// Two worlds in one process, each run frame by frame in turn: neither sees the other's
+// scene look, screen, random draws or systems, and each replays as it would alone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/standard_systems.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+// Draws one number a frame, from the generator of the world it runs in.
+struct Dice : Behaviour<Dice> {
+  std::vector<uint32_t> draws;
+  void Update() override { draws.push_back(Random::NextUint()); }
+};
+
+// A world whose one scene seeds the generator, sets its own look and screen, and rolls.
+struct Game {
+  explicit Game(uint64_t seed, float ambient, glm::ivec2 screen) {
+    InstallStandardSystems(world);
+    world.AddScene(0, "Only", [=, this] {
+      Random::InitState(seed);
+      RenderSettings::Current().light.ambient = glm::vec3(ambient);
+      RenderSettings::Current().light.fog = ambient > 0.5f;
+      Screen::SetSize(screen);
+      dice = GameObject::Create("Dice")->AddComponent<Dice>();
+    });
+    world.LoadScene(0);
+  }
+  void Frame() {
+    world.MakeCurrent();
+    world.Frame(1.0f / 60);
+  }
+  World world;
+  Dice* dice = nullptr;
+};
+
+std::vector<uint32_t> LoneDraws(uint64_t seed, int frames) {
+  Game alone(seed, 0.2f, {720, 1280});
+  for (int frame = 0; frame < frames; ++frame) alone.Frame();
+  return alone.dice->draws;
+}
+
+TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
+  const std::vector<uint32_t> aloneA = LoneDraws(1, 10);
+  const std::vector<uint32_t> aloneB = LoneDraws(2, 10);
+
+  auto a = std::make_unique<Game>(1, 0.2f, glm::ivec2(300, 600));
+  auto b = std::make_unique<Game>(2, 0.9f, glm::ivec2(800, 400));
+  for (int frame = 0; frame < 10; ++frame) {
+    a->Frame();
+    b->Frame();
+  }
+  EXPECT_EQ(a->dice->draws, aloneA);
+  EXPECT_EQ(b->dice->draws, aloneB);
+
+  a->world.MakeCurrent();
+  EXPECT_EQ(Screen::size(), glm::ivec2(300, 600));
+  EXPECT_FLOAT_EQ(RenderSettings::Current().light.ambient.x, 0.2f);
+  EXPECT_FALSE(RenderSettings::Current().light.fog);
+  CurrentInput().PushTouchDown(0, {10, 10});
+  b->world.MakeCurrent();
+  EXPECT_EQ(Screen::size(), glm::ivec2(800, 400));
+  EXPECT_FLOAT_EQ(RenderSettings::Current().light.ambient.x, 0.9f);
+  EXPECT_TRUE(RenderSettings::Current().light.fog);
+  b->Frame();
+  EXPECT_EQ(CurrentInput().touchCount(), 0) << "a finger on one world's screen is not on the other's";
+
+  // Gone, a world leaves nothing: a new one starts on the defaults.
+  b.reset();
+  a.reset();
+  World fresh;
+  EXPECT_EQ(Screen::size(), glm::ivec2(720, 1280));
+  EXPECT_EQ(RenderSettings::Current().skybox, nullptr);
+  EXPECT_EQ(RenderSettings::Current().light.ambient, LightData{}.ambient);
+  EXPECT_EQ(fresh.GetSystem<InputSystem>(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
