@@ -16,6 +16,9 @@ constexpr const char* kPlay = "0.5 0.918";
 constexpr const char* kPrevious = "0.181 0.6875";  // "<"
 constexpr const char* kNext = "0.819 0.6875";      // ">"
 constexpr const char* kCar = "0.5 0.45";
+constexpr const char* kSettings = "0.847 0.156";
+constexpr const char* kSoundRow = "0.5 0.422";
+constexpr const char* kSettingsClose = "0.5 0.664";
 constexpr const char* kWinNext = "0.347 0.668";
 constexpr const char* kWinGarage = "0.653 0.668";
 constexpr const char* kPause = "0.078 0.066";
@@ -83,6 +86,21 @@ TEST(RacerGarage, ArrowsAndSwipesPickTheCarATapOnItRacesNothingAndBackFromARaceI
             (std::vector<std::string>{"Boot", "Garage", "GuideLevel", "Garage", "GuideLevel"}))
       << "the tap on the car raced nothing";
   EXPECT_EQ(Names(events, "race", "car"), (std::vector<std::string>{"Car3", "Car3"}));
+}
+
+TEST(RacerGarage, TheOpenSettingsPanelTakesEveryTapButItsOwn) {
+  const TempDir dir;
+  // Under the open panel: RACE! and ">"; on it: the sound switch and Close.
+  const std::string script = Tap(20, kSettings) + Tap(40, kPlay) + Tap(60, kNext) + Tap(80, kSoundRow) +
+                             Tap(100, kSettingsClose) + Tap(120, kPlay);
+  const Events events = PlayFromBoot(dir, script, 150, false);
+  const auto scenes = Names(events, "scene", "name");
+  ASSERT_EQ(scenes, (std::vector<std::string>{"Boot", "Garage", "GuideLevel"}));
+  EXPECT_EQ(OfType(events, "scene")[2]["frame"].get<int>(), 121) << "raced only once the panel was closed";
+  EXPECT_EQ(Names(events, "race", "car"), std::vector<std::string>{"Car1"}) << "> was not pressed under the panel";
+  bool soundStored = false;
+  for (const auto& event : OfType(events, "store")) soundStored |= event["key"] == "SoundState";
+  EXPECT_TRUE(soundStored) << "the panel's own switch was pressed";
 }
 
 }  // namespace
