@@ -46,29 +46,27 @@
     if (page.loading.shown.at(-1) !== share) page.loading.shown.push(share);
   }
 
-  // The whole file, counting its bytes into the bar as they arrive.
-  async function download(name) {
-    const response = await fetch(name);
+  // The answer's body, its bytes counted into the bar as they arrive.
+  function counted(response, name) {
     if (!response.ok) throw new Error(name + ": " + response.status);
-    if (!response.body) {  // a browser that cannot stream the answer: the bar jumps once
-      const whole = await response.arrayBuffer();
-      page.loading.loaded += whole.byteLength;
-      showProgress();
-      return whole;
-    }
     const reader = response.body.getReader();
-    const chunks = [];
-    let length = 0;
-    for (let part = await reader.read(); !part.done; part = await reader.read()) {
-      chunks.push(part.value);
-      length += part.value.length;
-      page.loading.loaded += part.value.length;
-      showProgress();
-    }
-    const bytes = new Uint8Array(length);
-    let at = 0;
-    for (const chunk of chunks) bytes.set(chunk, (at += chunk.length) - chunk.length);
-    return bytes.buffer;
+    return new ReadableStream({
+      async pull(controller) {
+        const part = await reader.read();
+        if (part.done) return controller.close();
+        page.loading.loaded += part.value.length;
+        showProgress();
+        controller.enqueue(part.value);
+      },
+    });
+  }
+
+  // The game's code, compiled as it streams in where the browser can.
+  async function compileGame() {
+    const stream = counted(await fetch("racer.wasm"), "racer.wasm");
+    const wasm = new Response(stream, { headers: { "content-type": "application/wasm" } });
+    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(wasm);
+    return WebAssembly.compile(await wasm.arrayBuffer());
   }
 
   // The sizes of the wasm and the data as built (sizes.json): the server sends them compressed,
@@ -82,11 +80,19 @@
     }
   }
 
+  // The wasm and the data download side by side, counted into the bar; the game's script
+  // starts once the small data file is in, and takes the code as soon as it is compiled.
   async function load() {
     page.loading.total = await expectedBytes();
     showProgress();
-    const [wasm, data] = await Promise.all([download("racer.wasm"), download("racer.data")]);
-    Module.wasmBinary = wasm;
+    const game = compileGame();
+    game.catch(() => {});  // a failure is reported where the script waits for it
+    Module.instantiateWasm = (imports, receive) => {
+      game.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch(() => fail("The game could not be loaded. Check the connection and reload the page."));
+      return {};
+    };
+    const data = await new Response(counted(await fetch("racer.data"), "racer.data")).arrayBuffer();
     Module.getPreloadedPackage = (name) => (name.endsWith("racer.data") ? data : null);
     const script = document.createElement("script");
     script.src = "racer.js";

@@ -3,6 +3,7 @@
 // settings panel takes every tap, and back from a race the garage shows the car just raced.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/ui/ui_text.h"
@@ -58,6 +59,26 @@ TEST(GarageControls, ArrowsAndSwipesStepTheWayTheySayAndATapOnTheCarRacesNothing
     EXPECT_EQ(Counter(), step.counter) << step.what;
     EXPECT_EQ(game.activeScene(), "Garage") << step.what;
   }
+}
+
+// The saves know the cars as Car1 to Car6, the names of their cards; the player sees a name
+// of each car's own over it.
+TEST(GarageControls, EachCardShowsItsCarsOwnNameWhileTheCardKeepsTheSavedOne) {
+  RaceWorld game;
+  Boot(game);
+  std::set<std::string> names;
+  for (int card = 1; card <= 6; ++card) {
+    const std::string saved = "Car" + std::to_string(card);
+    engine::GameObject* shown = engine::GameObject::Find("Turntable/" + saved);
+    ASSERT_TRUE(shown && shown->activeSelf()) << saved << " is on show";
+    engine::GameObject* tag = engine::GameObject::Find("Turntable/" + saved + "/Tag/Name");
+    ASSERT_NE(tag, nullptr) << saved;
+    const std::string name = tag->GetComponent<engine::UiText>()->text;
+    EXPECT_FALSE(name.empty() || name.rfind("Car", 0) == 0) << saved << " is shown as \"" << name << "\"";
+    names.insert(name);
+    game.TapButton("Canvas/RightButton");
+  }
+  EXPECT_EQ(names.size(), 6u) << "no two cars share a name";
 }
 
 TEST(GarageControls, TheOpenSettingsPanelTakesEveryTap) {
