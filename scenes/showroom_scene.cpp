@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/math/rotation.h"
 #include "engine/render/camera_component.h"
+#include "engine/render/lens_flare.h"
 #include "engine/render/light_component.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,6 +26,7 @@
 #include "game/showroom/car_body_color.h"
 #include "game/showroom/cmera_orbit.h"
 #include "game/showroom/explode.h"
+#include "game/showroom/light_flare.h"
 #include "game/showroom/global.h"
 #include "game/showroom/leave_on_escape.h"
 #include "game/showroom/mouse_lock.h"
@@ -153,12 +155,36 @@ void BuildLabelledParts(engine::GameObject* car) {
   }
 }
 
+// A flare in each lamp, moved by the lights: they park out in the studio while off. They sit
+// on a root at the world's origin, so that a flare's place is its place in the world.
+void BuildLights(engine::GameObject* car) {
+  engine::GameObject* root = engine::GameObject::Create("LightFlares");
+  auto* lights = root->AddComponent<LightFlare>();
+  const std::pair<const char*, glm::vec4> lamps[] = {{"LampFrontL", {1.0f, 0.95f, 0.85f, 1.0f}},
+                                                     {"LampFrontR", {1.0f, 0.95f, 0.85f, 1.0f}},
+                                                     {"LampRearL", {1.0f, 0.25f, 0.2f, 1.0f}},
+                                                     {"LampRearR", {1.0f, 0.25f, 0.2f, 1.0f}}};
+  for (const auto& [name, colour] : lamps) {
+    const engine::Transform* lamp = car->transform().Find(name);
+    if (!lamp) continue;
+    engine::GameObject* glow = engine::GameObject::Create(std::string("Flare") + name, &root->transform());
+    glow->transform().SetPosition(lamp->position());
+    auto* flare = glow->AddComponent<engine::LensFlare>();
+    flare->color = colour;
+    flare->size = 0.07f;
+    flare->brightness = 0.0f;
+    flare->clearance = 0.4f;  // the lamp's own lens and housing do not hide it
+    lights->children.emplace_back(&glow->transform());
+  }
+}
+
 void BuildCar() {
   engine::GameObject* car = AddShowroomCar(nullptr, ShowroomCarMaterials(kDeliveryPaint));
   car->transform().SetPosition({0.0f, kPlinthHeight, 0.0f});
   car->AddComponent<CarBodyColor>();
   BuildExplodingShell(car);
   BuildLabelledParts(car);
+  BuildLights(car);
 }
 
 void BuildServices(engine::Camera* camera, engine::GameObject* canvas) {

@@ -1,5 +1,5 @@
 // The showroom as a player runs it: started by name, turned and zoomed by a scripted drag
-// and wheel, taken apart by its button, and left with Escape.
+// and wheel, lit and taken apart by its buttons, and left with Escape.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -100,6 +100,18 @@ TEST(ShowroomRun, TheExplodeButtonTakesTheShellAwayWithItsSound) {
   EXPECT_EQ(sounds[0]["clip"], "explode");
   EXPECT_LT(PaintPixels(dir / "exploded.png"), PaintPixels(dir / "still.png") / 10)
       << "the painted panels have flown out and shrunk away";
+}
+
+TEST(ShowroomRun, TheLightsButtonFliesTheFlaresInToTheLampsWithItsSound) {
+  TempDir dir;
+  const auto glare = [](int r, int g, int b) { return r > 245 && g > 240 && b > 230; };
+  RunShowroom(dir, "dark", "");
+  const RunResult run = RunShowroom(dir, "lit", "20 tap 0.3125 0.8515625\n");
+  const auto sounds = OfType(ParseEvents(run.events), "sound");
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0]["clip"], "light_open");
+  EXPECT_GT(CountPixels(dir / "lit.png", glare), CountPixels(dir / "dark.png", glare) + 400)
+      << "a headlamp's flare glares over the scene";
 }
 
 TEST(ShowroomRun, EscapeLeavesTheShowroom) {
