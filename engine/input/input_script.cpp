@@ -108,9 +108,9 @@ bool IsFraction(std::string_view word) {
 }
 
 // A finger number: one or two plain digits, so that `touch 1 down` reads as finger 1 while
-// `touch down` keeps meaning finger 0.
+// `touch down` keeps meaning finger 0. No sign: finger -1 would name no finger at all.
 std::optional<int> ParseFinger(std::string_view word) {
-  if (word.empty() || word.size() > 2) return std::nullopt;
+  if (word.empty() || word.size() > 2 || word.front() == '-') return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;

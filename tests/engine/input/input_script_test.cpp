@@ -186,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"5 tap 0 0\n5 touch move 0 0", 2, "still down from the tap on line 1"},
         BadScript{"5 tap 0 0\n6 touch up", 2, "no finger is down"},
         BadScript{"5 touch 10 down 0 0", 1, "finger 10 is not one of 0 to 9"},
+        BadScript{"5 touch down 0 0\n6 touch -1 up", 2, "'6 touch -1 up': expected down, move or up"},
         BadScript{"5 touch 1", 1, "expected down, move or up"},
         BadScript{"5 touch 1 down 0.5", 1, "expected X and Y"},
         BadScript{"5 touch 1 up 0.5", 1, "unexpected '0.5'"},
