@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "engine/core/printable_text.h"
+#include "engine/core/whole_file.h"
 #include "engine/input/key_names.h"
 
 namespace engine {
@@ -311,24 +311,18 @@ std::variant<InputScript, ParseError> InputScript::Parse(std::string_view text) 
 
 std::variant<InputScript, ParseError> InputScript::Load(const std::string& path) {
   const std::string named = "input script '" + Printable(path) + "'";
-  const auto unreadable = [&named]() {
+  errno = 0;
+  std::string text;
+  const WholeFile read = ReadWholeFile(path, text, kMostScriptBytes);
+  if (read == WholeFile::kTooLarge)
+    return ParseError{0, named + " is larger than " + std::to_string(kMostScriptBytes >> 20) +
+                             " MiB; a script is a few short lines a frame"};
+  if (read == WholeFile::kUnreadable) {
     const int cause = errno;
     std::string message = "cannot read " + named;
     if (cause != 0) message += std::string(": ") + std::strerror(cause);
     return ParseError{0, message};
-  };
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return unreadable();
-  std::string text;
-  char buffer[4096];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMostScriptBytes)
-      return ParseError{0, named + " is larger than " + std::to_string(kMostScriptBytes >> 20) +
-                               " MiB; a script is a few short lines a frame"};
   }
-  if (file.bad()) return unreadable();
   return Parse(text);
 }
 

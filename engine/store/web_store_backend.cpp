@@ -76,18 +76,19 @@ StoreEntries WebStoreBackend::LoadAll() {
 }
 
 std::optional<std::string> WebStoreBackend::Commit(const StoreChanges& changes) {
-  nlohmann::json set = nlohmann::json::object();
-  nlohmann::json remove = nlohmann::json::array();
+  // The event log's kind of JSON: the browser build then carries one writer, not two.
+  nlohmann::ordered_json set = nlohmann::ordered_json::object();
+  nlohmann::ordered_json remove = nlohmann::ordered_json::array();
   for (const auto& [key, value] : changes.keys) {
     if (value)
       set[key] = EncodeValue(*value);
     else
       remove.push_back(key);
   }
-  const nlohmann::json all = {{"clear", changes.clearAll}, {"set", set}, {"remove", remove}};
+  const nlohmann::ordered_json all = {{"clear", changes.clearAll}, {"set", set}, {"remove", remove}};
   // Text that is not UTF-8 could not reach the page's strings as it is; it is replaced
   // rather than stopping the game.
-  const std::string text = all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const std::string text = all.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   if (racer_storage_commit(text.c_str()) == 1) return std::nullopt;
   return std::string("the browser refused to store it (its storage may be full or switched off)");
 }

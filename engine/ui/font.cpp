@@ -1,21 +1,18 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include "engine/ui/font.h"
 
-#include <fstream>
-
 #include <stb_truetype.h>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 namespace engine {
 
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  const std::streamsize size = file ? static_cast<std::streamsize>(file.tellg()) : -1;
-  std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-  if (size <= 0 || !file.seekg(0) || !file.read(reinterpret_cast<char*>(bytes.data()), size)) {
+  std::vector<uint8_t> bytes;
+  if (ReadWholeFile(path, bytes) != WholeFile::kRead || bytes.empty()) {
     Debug::LogError("font: cannot read " + path);
     return nullptr;
   }

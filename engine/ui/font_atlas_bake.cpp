@@ -5,13 +5,13 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/utf8.h"
 
@@ -56,9 +56,7 @@ bool FontAtlas::WriteBaked(int pixelSize, const std::string& pngPath, const std:
     list.push_back({{"character", static_cast<uint32_t>(character)}, {"x", glyph->position.x}, {"y", glyph->position.y},
                     {"width", glyph->size.x}, {"height", glyph->size.y}, {"offsetX", glyph->offset.x},
                     {"offsetY", glyph->offset.y}, {"advance", glyph->advance}});
-  std::ofstream file(metricsPath);
-  file << metrics.dump(1) << '\n';
-  if (!file) {
+  if (!WriteWholeFile(metricsPath, metrics.dump(1) + '\n')) {
     Debug::LogError("font atlas: cannot write " + metricsPath);
     return false;
   }
@@ -66,9 +64,12 @@ bool FontAtlas::WriteBaked(int pixelSize, const std::string& pngPath, const std:
 }
 
 std::unique_ptr<FontAtlas> FontAtlas::LoadBaked(const std::string& pngPath, const std::string& metricsPath) {
-  std::ifstream file(metricsPath);
-  const nlohmann::json metrics = nlohmann::json::parse(file, nullptr, false);
-  if (!file || metrics.is_discarded() || !metrics.is_object()) {
+  std::string text;
+  const bool read = ReadWholeFile(metricsPath, text) == WholeFile::kRead;
+  // Read as the browser's saves are (engine/store/storage_entries.cpp), so that the page carries
+  // one JSON reader.
+  const nlohmann::ordered_json metrics = nlohmann::ordered_json::parse(std::string_view(text), nullptr, false);
+  if (!read || metrics.is_discarded() || !metrics.is_object()) {
     Debug::LogError("font atlas: cannot read metrics " + metricsPath);
     return nullptr;
   }
@@ -89,7 +90,7 @@ std::unique_ptr<FontAtlas> FontAtlas::LoadBaked(const std::string& pngPath, cons
     atlas->bakedSize_ = metrics.at("pixelSize").get<int>();
     atlas->bakedLines_ = {metrics.at("ascent").get<float>(), metrics.at("descent").get<float>(),
                           metrics.at("lineHeight").get<float>()};
-    for (const nlohmann::json& entry : metrics.at("glyphs")) {
+    for (const nlohmann::ordered_json& entry : metrics.at("glyphs")) {
       AtlasGlyph glyph;
       glyph.position = {entry.at("x").get<int>(), entry.at("y").get<int>()};
       glyph.size = {entry.at("width").get<int>(), entry.at("height").get<int>()};
