@@ -1,3 +1,7 @@
+// The world's frame and bookkeeping. Sections, in order: hook guards; the deferred creation
+// scope; making and ending a world; the scene catalogue and load requests; making, finding and
+// destroying objects; component lifecycle (Awake, OnEnable, OnDisable); the per-frame lists;
+// Start and the fixed steps; the frame; destroys; the scene load; Instantiate; static faces.
 #include "engine/core/world.h"
 
 #include <algorithm>

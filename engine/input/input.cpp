@@ -1,3 +1,6 @@
+// The input state a frame reads. Sections, in order: feeding events (touches, mouse, keys,
+// focus, screen size); the frame (applying events, the mouse and its finger following each
+// other, touches beginning, moving and ending); reading (touches, buttons, axes).
 #include "engine/input/input.h"
 
 #include <stdexcept>

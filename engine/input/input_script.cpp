@@ -1,3 +1,6 @@
+// Reading input scripts. Sections, in order: limits; words and numbers (plain decimals,
+// screen fractions, finger numbers); the parser, line by line (touches, the wheel, keys,
+// finger checks); Parse and Load.
 #include "engine/input/input_script.h"
 
 #include <algorithm>

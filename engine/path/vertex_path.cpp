@@ -1,3 +1,6 @@
+// The track path as vertices with arc lengths. Sections, in order: building from the Bezier
+// shape (sampling segments, adding vertices, the finishing tables); resolving a distance and
+// locating it; point, rotation and frame at a distance and at a time; closest distance.
 #include "engine/path/vertex_path.h"
 
 #include <algorithm>

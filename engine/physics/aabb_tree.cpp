@@ -1,3 +1,6 @@
+// The broad phase's tree of boxes. Sections, in order: node pool; proxies (make, destroy,
+// bits, move); inserting and removing leaves; refitting upwards; each node's search record of
+// its grandchildren; rotations; the rebuild from scratch by surface-area cuts.
 #include "engine/physics/aabb_tree.h"
 
 #include <algorithm>

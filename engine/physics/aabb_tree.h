@@ -3,6 +3,9 @@
 // item number and filter bits chosen by the owner; boxes are grown by a margin so that
 // small moves do not touch the tree at all. Every inner node knows the filter bits found
 // below it, so a search for some bits skips whole branches that hold none of them.
+// Sections, in order: proxies and the rebuild; Query and Raycast; the nodes and their search
+// records (four grandchildren's boxes side by side); the lane helpers of a ray; the search
+// templates themselves, after the class.
 #pragma once
 
 #include "engine/physics/aabb.h"

@@ -1,5 +1,7 @@
 // Contacts against oriented boxes. Round shapes are tested in the box's own frame,
 // box pairs with the separating-axis test over their 15 candidate axes.
+// Sections, in order: box-space helpers; segment against box; corners and support points;
+// the box pair's frame; sphere and capsule against a box; box against box.
 #include "engine/physics/contacts.h"
 
 #include <algorithm>

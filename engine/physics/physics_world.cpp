@@ -1,4 +1,6 @@
 // Collider and body bookkeeping: id slots, poses, and keeping the tree in step.
+// Sections, in order: slots and poses; refreshing a collider's placed shape; colliders (add,
+// remove, pose, flags, shape, user data); bodies and their colliders; layer rules and pair kinds.
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// GL contexts. Sections, in order: the SDL session; the window context; the SDL offscreen
+// context; the EGL surfaceless fallback; opening the kind asked for.
 #include "engine/render/gl_context.h"
 
 #include <cstring>

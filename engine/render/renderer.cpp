@@ -1,3 +1,6 @@
+// The forward renderer. Sections, in order: per-call GL state; making the renderer and its
+// shaders; fog culling; collecting and sorting draw items; shader, material and sampler
+// binding; drawing the queues and the sky; Render, RenderInset and Draw; sprites.
 #include "engine/render/renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The prefs database file. Sections, in order: problems and damage codes; one-row queries;
+// checks of integrity, columns and foreign contents; configuration (WAL, full sync); checks
+// that the file is writable, reachable and a database at all; opening for play and read-only.
 #include "engine/store/sqlite_database.h"
 
 #include <sqlite3.h>

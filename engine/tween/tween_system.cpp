@@ -1,3 +1,6 @@
+// The tween pool. Sections, in order: the busy scope that holds frees back; the pool and its
+// growth; making tweens of each kind; the update and a record's step; sequences; start,
+// advance, finish and retire of a record; the sweep of ended records; kill, pause and play.
 #include "engine/tween/tween_system.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// Contacts of a race car. Sections, in order: creation and the contact boxes; triggers;
+// other cars' boxes (bumps and shoves); obstacles; rockets; dips in the road; the shove;
+// the fall-off watch and putting a car back; pause, invincibility and the AI car's move state.
 #include "game/race/car_collision.h"
 
 #include <cmath>

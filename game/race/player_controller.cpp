@@ -1,3 +1,7 @@
+// The player's car. Sections, in order: creation and the bus; the car body from the garage's
+// template; start of the race; rotation limits; pick-ups; the frame and the physics step; the
+// orbit camera; steering (fingers, the drag, walls); speed animations; win and lose; the
+// joystick moves of the capture tools.
 #include "game/race/player_controller.h"
 
 #include <cmath>
