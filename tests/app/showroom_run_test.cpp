@@ -1,5 +1,5 @@
 // The showroom as a player runs it: started by name, turned and zoomed by a scripted drag
-// and wheel, lit and taken apart by its buttons, and left with Escape.
+// and wheel, repainted, lit and taken apart by its buttons, and left with Escape.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ int PaintPixels(const std::filesystem::path& file) { return CountPixels(file, Pa
 
 RunResult RunShowroom(const TempDir& dir, const std::string& name, const std::string& script,
                       const std::string& size = "720x1280") {
-  std::vector<std::string> arguments = {"--headless", "--scene", "Showroom", "--frames", "200", "--seed", "1",
+  std::vector<std::string> arguments = {"--headless", "--scene", "Showroom", "--frames", "280", "--seed", "1",
                                         "--size", size, "--data-dir", (dir / "data").string(), "--screenshot",
                                         (dir / (name + ".png")).string()};
   if (!script.empty()) {
@@ -88,6 +88,22 @@ TEST(ShowroomRun, OnANarrowPhoneTheCarSideOnFitsAcrossTheScreen) {
   EXPECT_GT(CountPixels(shot, Paint), 3000);
   EXPECT_GT(CountPixels(shot, Drawn), 1500);
   EXPECT_EQ(CountPixels(shot, Paint, 12), 0) << "the car ends well inside the screen, with room for its drawing";
+}
+
+TEST(ShowroomRun, ATapOnThePaintAndOneOnASwatchRepaintTheBody) {
+  TempDir dir;
+  const auto yellow = [](int r, int g, int b) { return r > 150 && g > 130 && b < 80; };
+  RunShowroom(dir, "red", "");
+  // The front bumper, then the yellow swatch right of the ring's middle once the 2 s rest
+  // after the first tap is over; the wave is through 1.5 s later.
+  const RunResult run = RunShowroom(dir, "yellow", "20 tap 0.28 0.535\n150 tap 0.396 0.600\n");
+  const auto sounds = OfType(ParseEvents(run.events), "sound");
+  ASSERT_EQ(sounds.size(), 2u);
+  EXPECT_EQ(sounds[0]["clip"], "color_wheel");
+  EXPECT_EQ(sounds[1]["clip"], "car_color_change");
+  EXPECT_LT(CountPixels(dir / "red.png", yellow), 100);
+  EXPECT_GT(CountPixels(dir / "yellow.png", yellow), 10000) << "the body is yellow";
+  EXPECT_LT(PaintPixels(dir / "yellow.png"), PaintPixels(dir / "red.png") / 20) << "and no longer red";
 }
 
 TEST(ShowroomRun, TheExplodeButtonTakesTheShellAwayWithItsSound) {
