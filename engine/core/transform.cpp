@@ -39,11 +39,6 @@ void Transform::Refresh() const {
   ++version_;
 }
 
-uint64_t Transform::worldVersion() const {
-  Refresh();
-  return version_;
-}
-
 void Transform::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
   MarkDirty();

@@ -68,8 +68,12 @@ class Transform final : public Object {
   Transform* Find(std::string_view path) const;
 
   // Grows whenever the world placement of this transform may have changed; systems that
-  // mirror transforms (physics, rendering) compare it with the value they last saw.
-  uint64_t worldVersion() const;
+  // mirror transforms (physics, rendering) compare it with the value they last saw. Kept
+  // inline: the physics asks it of every collider several times a frame.
+  uint64_t worldVersion() const {
+    if (dirty_) Refresh();
+    return version_;
+  }
 
  private:
   void MarkDirty();

@@ -102,13 +102,10 @@ void PhysicsSystem::ReattachColliders(Rigidbody* body) {
 void PhysicsSystem::Sync(Collider* c) {
   const Transform& t = c->transform();
   const uint64_t version = t.worldVersion();
-  const bool moved = version != c->seenVersion_;
-  if (moved) {
+  if (version != c->seenVersion_) {
     world_.SetColliderPose(c->id_, t.position(), t.rotation(), t.lossyScale());
     c->seenVersion_ = version;
   }
-  // Most of a race's colliders are road and walls: for those only a move is looked for.
-  if (!moved && c->gameObject()->isStatic()) return;
   const int layer = c->gameObject()->layer();
   if (layer != c->seenLayer_) world_.SetColliderLayer(c->id_, c->seenLayer_ = layer);
   if (c->isTrigger != c->seenTrigger_) world_.SetColliderTrigger(c->id_, c->seenTrigger_ = c->isTrigger);
@@ -122,7 +119,12 @@ void PhysicsSystem::SyncTransforms() {
     const Vector3 position = body->transform().position();
     if (world_.GetBodyPosition(body->id_) != position) world_.SetBodyPosition(body->id_, position);
   }
-  for (Collider* collider : colliders_) Sync(collider);
+  for (Collider* collider : colliders_) {
+    // Most of a race's colliders are road and walls: for those only a move is looked for,
+    // and one look at the version tells, without the rest of the sync.
+    if (collider->gameObject()->isStatic() && collider->transform().worldVersion() == collider->seenVersion_) continue;
+    Sync(collider);
+  }
 }
 
 void PhysicsSystem::SyncOncePerFrame() {
@@ -132,11 +134,15 @@ void PhysicsSystem::SyncOncePerFrame() {
 }
 
 void PhysicsSystem::ApplyBodies() {
+  bool moved = false;
   for (Rigidbody* body : bodies_) {
     if (body->isKinematic) continue;
     if (auto position = world_.GetBodyPosition(body->id_)) body->transform().SetPosition(*position);
+    moved = true;
   }
-  // The bodies' own moves are already in the physics world.
+  // The bodies' own moves are already in the physics world. Without a body to move, every
+  // collider is as the sync before the step left it: a race mostly has none.
+  if (!moved) return;
   for (Collider* collider : colliders_) collider->seenVersion_ = collider->transform().worldVersion();
 }
 
