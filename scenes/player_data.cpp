@@ -14,6 +14,7 @@
 #include "scenes/content/prop_models.h"
 #include "scenes/content/textures.h"
 #include "scenes/content/track_look.h"
+#include "scenes/race/race_art.h"
 #include "scenes/scene_catalog.h"
 
 namespace scenes {
@@ -41,10 +42,12 @@ void QueueEmptySlots(std::vector<Data::Picture>& cache, Paint paint) {
     if (!cache[i]) QueueContent([&cache, i, paint] { if (!cache[i]) cache[i] = paint(i); });
 }
 
-// The garage shows neither faces nor roads: they are painted in its idle frames.
+// The garage shows neither faces, roads nor the race's own pictures: they are painted in its
+// idle frames.
 void QueuePictures() {
   QueueEmptySlots(RoadCache(), [](size_t i) { return RoadTexture(kRoadStyles[i]); });
   QueueEmptySlots(FaceCache(), [](size_t i) { return MakeTexture(RivalPortrait(static_cast<int>(i))); });
+  QueueRaceArt();
 }
 
 // Every race scene draws its road with this one material, so the store can re-texture

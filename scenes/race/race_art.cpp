@@ -1,33 +1,59 @@
 #include "scenes/race/race_art.h"
 
+#include <functional>
+
+#include "scenes/content/content_backlog.h"
 #include "scenes/content/picture.h"
 #include "scenes/content/portraits.h"
 #include "scenes/content/textures.h"
 
 namespace scenes {
+namespace {
 
-const RaceArt& Art() {
-  static const RaceArt art = [] {
-    engine::TextureOptions clamped;
-    clamped.wrap = engine::TextureWrap::Clamp;
+engine::TextureOptions Clamped() {
+  engine::TextureOptions clamped;
+  clamped.wrap = engine::TextureWrap::Clamp;
+  return clamped;
+}
+
+// The plain panels and buttons the garage shares with the races: cheap, painted at first use.
+RaceArt& Painted() {
+  static RaceArt art = [] {
+    const engine::TextureOptions clamped = Clamped();
     RaceArt made;
-    for (int i = 0; i < 3; ++i) made.countdown[static_cast<size_t>(i)] = MakeTexture(CountdownImage(3 - i), clamped);
     made.panel = MakeTexture(PanelImage(Rgb(30, 40, 70, 0.92f)), clamped);
     made.button = MakeTexture(PanelImage(Rgb(250, 180, 40)), clamped);
     made.goButton = MakeTexture(PanelImage(Rgb(60, 190, 90)), clamped);
     made.darkButton = MakeTexture(PanelImage(Rgb(30, 40, 70, 0.8f)), clamped);
     made.slot = MakeTexture(PanelImage(Rgb(255, 255, 255, 0.35f)), clamped);
-    made.progressTrack = MakeTexture(ProgressTrackImage(), clamped);
-    made.progressFill = MakeTexture(ProgressFillImage(), clamped);
-    made.playerIcon = MakeTexture(PlayerPortrait(), clamped);
     made.coinIcon = MakeTexture(CoinIconImage(), clamped);
-    made.rocketIcon = MakeTexture(RocketIconImage(), clamped);
-    made.propBox = MakeTexture(PropBoxImage(), clamped);
-    made.finger = MakeTexture(FingerImage(), clamped);
-    made.marker = MakeTexture(MarkerArrowImage(), clamped);
     return made;
   }();
   return art;
+}
+
+using Slot = std::shared_ptr<const engine::Texture>;
+
+// Paints `slot` as a piece of the garage's idle frames, unless an earlier piece has.
+void Queue(Slot& slot, std::function<engine::Image()> paint) {
+  if (slot) return;
+  QueueContent([&slot, paint = std::move(paint)] { if (!slot) slot = MakeTexture(paint(), Clamped()); });
+}
+
+}  // namespace
+
+const RaceArt& Art() { return Painted(); }
+
+void QueueRaceArt() {
+  RaceArt& art = Painted();
+  for (int i = 0; i < 3; ++i) Queue(art.countdown[static_cast<size_t>(i)], [i] { return CountdownImage(3 - i); });
+  Queue(art.progressTrack, ProgressTrackImage);
+  Queue(art.progressFill, ProgressFillImage);
+  Queue(art.playerIcon, PlayerPortrait);
+  Queue(art.rocketIcon, RocketIconImage);
+  Queue(art.propBox, PropBoxImage);
+  Queue(art.finger, FingerImage);
+  Queue(art.marker, MarkerArrowImage);
 }
 
 }  // namespace scenes

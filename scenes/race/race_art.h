@@ -1,5 +1,8 @@
 // The interface pictures, painted once a run and shared by the garage and every race scene (the
-// interface holds plain pointers to them, so they must outlive every scene).
+// interface holds plain pointers to them, so they must outlive every scene). The panels and
+// buttons the garage shows are painted when first asked for; the race's own pictures (the
+// countdown's numbers, the icons, the hint's finger) are painted in the garage's idle frames
+// after QueueRaceArt, and a race is built only once they are all there.
 #pragma once
 
 #include <array>
@@ -28,5 +31,6 @@ struct RaceArt {
 };
 
 const RaceArt& Art();
+void QueueRaceArt();
 
 }  // namespace scenes
