@@ -141,8 +141,7 @@ int Run(const std::vector<std::string>& arguments) {
   InstallSaves(checked.dataFolder);
   const uint64_t seed = options.seed ? *options.seed : ClockSeed();
   engine::Random::InitState(seed);
-  engine::PublisherSdk::Api().Reset();
-  if (options.sdkNeverReady) engine::PublisherSdk::Api().SetReadyBehaviour(engine::ReadyBehaviour::Never);
+  if (options.sdkNeverReady) engine::PublisherSdk::Of(world).SetReadyBehaviour(engine::ReadyBehaviour::Never);
   world.AddSceneLoadedListener([&world](const engine::Scene& scene) { PrintProgress(scene, world); });
   const glm::ivec2 screen = ScreenSize(world, options);
   engine::CurrentInput().SetScreenSize(screen.x, screen.y);

@@ -67,7 +67,6 @@ int main() {
   engine::Services::SetHaptics(std::make_unique<engine::WebHaptics>());
   world.GetSystem<engine::AudioSystem>()->SetOutput(std::make_unique<engine::WebAudioOutput>());
   engine::Random::InitState(racer_web::SeedFromPage().value_or(ClockSeed()));
-  engine::PublisherSdk::Api().Reset();
   static autoplay::Driver driver;
   std::function<void()> beforeFrame;
   if (racer_web::AutoplayFromPage()) beforeFrame = [] { driver.BeforeFrame(world, engine::CurrentInput()); };

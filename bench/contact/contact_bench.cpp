@@ -110,12 +110,12 @@ struct ContactRace {
 };
 
 void BM_Level1ContactHeavyFrame(benchmark::State& state) {
-  // Recorded haptics keep every call; a long run must not grow that list while measured.
-  engine::Services::SetHaptics(std::make_unique<engine::RecordingHaptics>());
   ContactRace race;
   // A rocket's first flight also subscribes it to the race's end and starts its trail, which
   // happens once a race: warm up until one has flown and its rival is back on the road.
   for (int i = 0; race.WarmingUp(i); ++i) race.Frame();
+  // A world records its haptics, keeping every call; a long run must not grow that list
+  // while measured.
   auto& haptics = static_cast<engine::RecordingHaptics&>(engine::Services::haptics());
   haptics.Clear();
   const int rocketsBefore = race.rocketsHoming;
@@ -127,7 +127,6 @@ void BM_Level1ContactHeavyFrame(benchmark::State& state) {
   state.counters["rockets_fired"] = static_cast<double>(race.rocketsHoming - rocketsBefore);
   state.counters["target_us"] = 25;
   state.counters["race_ended_at_frame"] = static_cast<double>(race.endedAt);
-  engine::Services::SetHaptics(nullptr);
 }
 BENCHMARK(BM_Level1ContactHeavyFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,11 @@ namespace engine {
 
 class SdkSystem final : public WorldSystem {
  public:
-  void BeginFrame(float) override { PublisherSdk::Api().Tick(); }
+  explicit SdkSystem(World& world) : world_(world) {}
+  void BeginFrame(float) override { PublisherSdk::Of(world_).Tick(); }
+
+ private:
+  World& world_;
 };
 
 }  // namespace engine

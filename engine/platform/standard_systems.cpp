@@ -14,7 +14,7 @@
 namespace engine {
 
 void InstallStandardSystems(World& world) {
-  world.AddSystem(std::make_unique<SdkSystem>());
+  world.AddSystem(std::make_unique<SdkSystem>(world));
   auto* input = world.AddSystem(std::make_unique<InputSystem>());
   auto* pointers = world.AddSystem(std::make_unique<UiEventSystem>(world));
   pointers->SetInput(&input->input);

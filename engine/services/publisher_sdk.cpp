@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/world.h"
+
 namespace engine {
 
 PublisherSdk& PublisherSdk::Api() {
-  static PublisherSdk sdk;
-  return sdk;
+  if (World* world = World::Current()) return Of(*world);
+  static PublisherSdk outsideAnyWorld;
+  return outsideAnyWorld;
 }
+
+PublisherSdk& PublisherSdk::Of(World& world) { return world.State<PublisherSdk>(); }
 
 void PublisherSdk::AddReadyListener(ReadyListener listener) {
   if (listener) waiting_.push_back(std::move(listener));

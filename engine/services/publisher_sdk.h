@@ -1,12 +1,14 @@
 // The publisher's SDK as the game's boot scene uses it, without a network: the boot object
 // adds a ready listener and initialises it, and the game goes on once it reports ready.
-// This offline SDK reports ready on the frame after Initialize.
+// This offline SDK reports ready on the frame after Initialize. Each world has its own.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 namespace engine {
+
+class World;
 
 enum class ReadyBehaviour {
   NextFrame,  // ready on the first Tick after Initialize, as a player's run does
@@ -17,8 +19,10 @@ class PublisherSdk {
  public:
   using ReadyListener = std::function<void()>;
 
-  // The one SDK object of the program.
+  // The SDK object of the current world; with no world, one kept for that.
   static PublisherSdk& Api();
+  // The SDK object of this world.
+  static PublisherSdk& Of(World& world);
 
   // Each listener is called once. One added after the SDK is ready is called on the
   // next Tick, so a late subscriber still hears about it, as a game expects.
@@ -37,8 +41,6 @@ class PublisherSdk {
   void Reset();
 
  private:
-  PublisherSdk() = default;
-
   ReadyBehaviour behaviour_ = ReadyBehaviour::NextFrame;
   bool initialized_ = false;
   bool ready_ = false;

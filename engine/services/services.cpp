@@ -2,14 +2,20 @@
 
 #include <utility>
 
+#include "engine/core/world.h"
 #include "engine/services/recording_haptics.h"
 
 namespace engine {
 namespace {
 
+struct Installed {
+  std::unique_ptr<Haptics> haptics = std::make_unique<RecordingHaptics>();
+};
+
 std::unique_ptr<Haptics>& InstalledHaptics() {
-  static std::unique_ptr<Haptics> haptics = std::make_unique<RecordingHaptics>();
-  return haptics;
+  if (World* world = World::Current()) return world->State<Installed>().haptics;
+  static Installed outsideAnyWorld;
+  return outsideAnyWorld.haptics;
 }
 
 }  // namespace

@@ -102,9 +102,9 @@ void GrowTheRayHitList(engine::World& world) {
 
 TEST(RunningRace, ContactsAllocateNothingOnceThePoolsHaveGrown) {
   int soft = 0, heavy = 0;
-  engine::Services::SetHaptics(std::make_unique<FeltImpacts>(&soft, &heavy));
   PropMessages props;
   RaceWorld race;
+  engine::Services::SetHaptics(std::make_unique<FeltImpacts>(&soft, &heavy));
   auto& bus = Korvane::Dispatcher::Instance();
   bus.AddListener(Korvane::MessageType::PropGet, Korvane::EventListenerDelegate(&props, &PropMessages::Taken));
   bus.AddListener(Korvane::MessageType::PropUse, Korvane::EventListenerDelegate(&props, &PropMessages::Launched));
@@ -154,7 +154,6 @@ TEST(RunningRace, ContactsAllocateNothingOnceThePoolsHaveGrown) {
   EXPECT_GT(heavy, heavyBefore) << "a rocket knocked a rival over";
   EXPECT_GT(knockOverFrames, 0);
   EXPECT_EQ(race.FirstFrameSinceLoad(Korvane::MessageType::GameLose), std::nullopt) << "the player stayed on the road";
-  engine::Services::SetHaptics(nullptr);
 }
 
 }  // namespace

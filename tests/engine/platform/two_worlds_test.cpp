@@ -1,5 +1,5 @@
 // Two worlds in one process, each run frame by frame in turn: neither sees the other's
-// scene look, screen, random draws or systems, and each replays as it would alone.
+// scene look, screen, random draws, services or systems, and each replays as it would alone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,8 @@
 #include "engine/platform/standard_systems.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
+#include "engine/services/publisher_sdk.h"
+#include "engine/services/services.h"
 
 namespace engine {
 namespace {
@@ -73,6 +75,15 @@ TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
   b->Frame();
   EXPECT_EQ(CurrentInput().touchCount(), 0) << "a finger on one world's screen is not on the other's";
 
+  PublisherSdk::Of(a->world).Initialize();
+  a->Frame();
+  b->Frame();
+  EXPECT_TRUE(PublisherSdk::Of(a->world).ready());
+  EXPECT_FALSE(PublisherSdk::Of(b->world).ready());
+  Haptics& hapticsOfB = Services::haptics();
+  a->world.MakeCurrent();
+  EXPECT_NE(&Services::haptics(), &hapticsOfB);
+
   // Gone, a world leaves nothing: a new one starts on the defaults.
   b.reset();
   a.reset();
@@ -81,6 +92,7 @@ TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
   EXPECT_EQ(RenderSettings::Current().skybox, nullptr);
   EXPECT_EQ(RenderSettings::Current().light.ambient, LightData{}.ambient);
   EXPECT_EQ(fresh.GetSystem<InputSystem>(), nullptr);
+  EXPECT_FALSE(PublisherSdk::Api().initialized());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/world.h"
 #include "engine/services/recording_haptics.h"
 #include "engine/services/services.h"
 
@@ -79,6 +80,7 @@ TEST(RecordingHaptics, KeepsTheLatestCallsOfALongSession) {
 }
 
 TEST(Services, HapticsRecordUntilAPlatformInstallsItsOwn) {
+  World world;
   auto* defaultHaptics = dynamic_cast<RecordingHaptics*>(&Services::haptics());
   ASSERT_NE(defaultHaptics, nullptr);
 

@@ -10,9 +10,7 @@ namespace {
 
 class PublisherSdkTest : public testing::Test {
  protected:
-  void SetUp() override { sdk.Reset(); }
-  void TearDown() override { sdk.Reset(); }
-  PublisherSdk& sdk = PublisherSdk::Api();
+  PublisherSdk sdk;
 };
 
 TEST_F(PublisherSdkTest, ReadyOnTheFirstTickAfterInitializeAndOnlyOnce) {

@@ -31,10 +31,7 @@ struct HapticsTest : ::testing::Test {
     haptics = recorder.get();
     engine::Services::SetHaptics(std::move(recorder));
   }
-  void TearDown() override {
-    Dispatcher::Instance().Clear();
-    engine::Services::SetHaptics(nullptr);
-  }
+  void TearDown() override { Dispatcher::Instance().Clear(); }
 
   // Makes the controller and runs its first frame; its start reads the stored switch.
   DouDongController* Start() {

@@ -15,12 +15,10 @@ struct SdkTicker : engine::WorldSystem {
 };
 
 struct BootTest : ::testing::Test {
-  void SetUp() override { engine::PublisherSdk::Api().Reset(); }
-  void TearDown() override { engine::PublisherSdk::Api().Reset(); }
-
   // Runs frames until the garage is loaded; returns the frame count it took, or -1.
-  int FramesUntilGarage(int limit) {
+  int FramesUntilGarage(int limit, engine::ReadyBehaviour sdk = engine::ReadyBehaviour::NextFrame) {
     engine::World world;
+    engine::PublisherSdk::Of(world).SetReadyBehaviour(sdk);
     world.AddSystem(std::make_unique<SdkTicker>());
     int garageLoads = 0;
     world.AddScene(0, "Boot", [] { engine::GameObject::Create("SDK")->AddComponent<SDKInit>(); });
@@ -41,9 +39,8 @@ TEST_F(BootTest, GarageOpensOnTheFrameAfterTheSdkReportsReady) {
 }
 
 TEST_F(BootTest, WithoutTheSdkTheGarageOpensAfterTwoSecondsOfFrames) {
-  engine::PublisherSdk::Api().SetReadyBehaviour(engine::ReadyBehaviour::Never);
   // 2 s is 120 frames of 1/60 s; the frame after the wait has run out loads the garage.
-  const int frame = FramesUntilGarage(600);
+  const int frame = FramesUntilGarage(600, engine::ReadyBehaviour::Never);
   EXPECT_GE(frame, 121);
   EXPECT_LE(frame, 123);
 }
