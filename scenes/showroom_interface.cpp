@@ -75,30 +75,28 @@ void BuildColorRing(engine::GameObject* canvas) {
   }
 }
 
-// A toggle with its name above and its state ("OFF" to start with) in large letters.
+// A round toggle with its name above and its state ("OFF" to start with) in large letters.
 ButtonAnim* ToggleButton(const std::string& name, const std::string& title, engine::GameObject* canvas, float x) {
-  engine::GameObject* button = UiElement(name, canvas, {0.5f, 0.0f}, {x, 190}, {230, 120});
-  button->AddComponent<engine::UiImage>()->color = kPanel;
+  const float diameter = kToggleRadius * 2.0f;
+  engine::GameObject* button = UiElement(name, canvas, {0.5f, 0.0f}, {x, kToggleHeight}, {diameter, diameter});
+  auto* face = button->AddComponent<engine::UiImage>();
+  face->texture = RoundPicture();
+  face->color = kPanel;
   button->AddComponent<engine::UiButton>();
-  UiLabel(UiElement("Title", button, kCentre, {0, 30}, {220, 40}), title, 26.0f, kSoft);
-  engine::GameObject* state = UiElement("State", button, kCentre, {0, -16}, {220, 60});
-  UiLabel(state, "OFF", 46.0f, glm::vec4(1));
+  UiLabel(UiElement("Title", button, kCentre, {0, 30}, {140, 36}), title, 22.0f, kSoft);
+  engine::GameObject* state = UiElement("State", button, kCentre, {0, -14}, {140, 56});
+  UiLabel(state, "OFF", 42.0f, glm::vec4(1));
   auto* anim = button->AddComponent<ButtonAnim>();
   anim->tweenText = state->AddComponent<TweenText>();
   return anim;
 }
 
-void BuildButtons(engine::GameObject* canvas) {
-  ButtonAnim* lights = ToggleButton("LightsButton", "LIGHTS", canvas, -135);
-  auto* lightsToggle = lights->gameObject()->AddComponent<UILightFlare>();
-  lightsToggle->anim = lights;
-  lights->gameObject()->GetComponent<engine::UiButton>()->onClick.AddListener(
-      lightsToggle, [lightsToggle] { lightsToggle->ClickButton(); });
-  ButtonAnim* parts = ToggleButton("ExplodeButton", "EXPLODE", canvas, 135);
-  auto* partsToggle = parts->gameObject()->AddComponent<UIExplode>();
-  partsToggle->anim = parts;
-  parts->gameObject()->GetComponent<engine::UiButton>()->onClick.AddListener(
-      partsToggle, [partsToggle] { partsToggle->ClickButton(); });
+template <class Toggle>
+ButtonAnim* Wire(ButtonAnim* anim) {
+  auto* toggle = anim->gameObject()->AddComponent<Toggle>();
+  toggle->anim = anim;
+  anim->gameObject()->GetComponent<engine::UiButton>()->onClick.AddListener(toggle, [toggle] { toggle->ClickButton(); });
+  return anim;
 }
 
 // The part labels: a template kept switched off, copied once per labelled part. Each label
@@ -127,7 +125,7 @@ void BuildLabels(engine::GameObject* canvas) {
 
 }  // namespace
 
-engine::GameObject* BuildShowroomInterface() {
+ShowroomInterface BuildShowroomInterface() {
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>()->matchWidthOrHeight = 1.0f;
   UiLabel(UiElement("Title", canvas, {0.5f, 1.0f}, {0, -90}, {640, 80}), "SHOWROOM", 56.0f, glm::vec4(1));
@@ -136,8 +134,8 @@ engine::GameObject* BuildShowroomInterface() {
         28.0f, kSoft);
   BuildLabels(canvas);
   BuildColorRing(canvas);
-  BuildButtons(canvas);
-  return canvas;
+  return {canvas, Wire<UILightFlare>(ToggleButton("LightsButton", "LIGHTS", canvas, -kToggleOffsetX)),
+          Wire<UIExplode>(ToggleButton("ExplodeButton", "EXPLODE", canvas, kToggleOffsetX))};
 }
 
 }  // namespace scenes

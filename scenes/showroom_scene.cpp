@@ -27,6 +27,8 @@
 #include "game/showroom/cmera_orbit.h"
 #include "game/showroom/explode.h"
 #include "game/showroom/light_flare.h"
+#include "game/showroom/ring_mesh.h"
+#include "game/showroom/ring_mesh_anim.h"
 #include "game/showroom/global.h"
 #include "game/showroom/leave_on_escape.h"
 #include "game/showroom/mouse_lock.h"
@@ -187,6 +189,38 @@ void BuildCar() {
   BuildLights(car);
 }
 
+// A ring of two arcs round a toggle: drawn in the world just before the camera, where it
+// frames the button on screen, and swept closed and open again by the button's animation.
+void BuildToggleRing(engine::Camera* camera, ButtonAnim* button, float offsetX) {
+  constexpr float kDepth = 2.0f;  // nearer than anything of the studio
+  // Reference pixels of the canvas's height to units at that depth: the canvas matches the
+  // screen's height, which the camera's vertical field spans.
+  const float unit = std::tan(glm::radians(camera->fieldOfView * 0.5f)) * kDepth / 640.0f;
+  engine::GameObject* ring = engine::GameObject::Create(button->gameObject()->name() + "Ring", &camera->transform());
+  ring->transform().SetLocalPosition({offsetX * unit, (kToggleHeight - 640.0f) * unit, kDepth});
+  // Its flat side to the camera, the arcs turning anticlockwise on screen.
+  ring->transform().SetLocalRotation(engine::Euler(-90.0f, 0.0f, 0.0f));
+  auto* sweep = ring->AddComponent<RingMeshAnim>();
+  sweep->animAtStart = true;
+  sweep->minDuration = 0.2f;
+  sweep->maxDuration = 0.35f;
+  sweep->minDelay = 0.0f;
+  sweep->maxDelay = 0.15f;
+  for (float start : {20.0f, 200.0f}) {
+    engine::GameObject* arc = engine::GameObject::Create("Arc", &ring->transform());
+    arc->transform().SetLocalRotation(engine::Euler(0.0f, -start, 0.0f));
+    auto* renderer = arc->AddComponent<engine::MeshRenderer>();
+    renderer->material = DecorationLineMaterial();
+    renderer->color = {0.92f, 0.94f, 1.0f, 0.9f};
+    auto* band = arc->AddComponent<RingMesh>();
+    band->segment = 32;
+    band->_ringRadius = (kToggleRadius + 9.0f) * unit;
+    band->ringWidth = 5.0f * unit;
+    band->_angleEnd = 140.0f;
+  }
+  button->ringMeshAnim = sweep;
+}
+
 void BuildServices(engine::Camera* camera, engine::GameObject* canvas) {
   engine::GameObject* services = engine::GameObject::Create("Showroom");
   auto* global = services->AddComponent<Global>();
@@ -217,7 +251,10 @@ void BuildShowroomScene() {
   engine::Camera* camera = BuildOrbitCamera();
   BuildCar();
   AddShowroomDecorations();
-  BuildServices(camera, BuildShowroomInterface());
+  const ShowroomInterface controls = BuildShowroomInterface();
+  BuildToggleRing(camera, controls.lights, -kToggleOffsetX);
+  BuildToggleRing(camera, controls.explode, kToggleOffsetX);
+  BuildServices(camera, controls.canvas);
 }
 
 }  // namespace scenes

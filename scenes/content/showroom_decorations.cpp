@@ -19,6 +19,18 @@
 #include "scenes/content/showroom_studio.h"
 
 namespace scenes {
+
+std::shared_ptr<engine::Material> DecorationLineMaterial() {
+  static const std::shared_ptr<engine::Material> material = [] {
+    auto made = std::make_shared<engine::Material>(engine::ShaderKind::UnlitColor);
+    made->name = "DecorationLine";
+    made->queue = engine::RenderQueue::Transparent;
+    made->cullBackFaces = false;
+    return made;
+  }();
+  return material;
+}
+
 namespace {
 
 using Align = RectMesh::PivotAlign;
@@ -57,24 +69,13 @@ struct Side {
   }
 };
 
-std::shared_ptr<engine::Material> LineMaterial() {
-  static const std::shared_ptr<engine::Material> material = [] {
-    auto made = std::make_shared<engine::Material>(engine::ShaderKind::UnlitColor);
-    made->name = "DecorationLine";
-    made->queue = engine::RenderQueue::Transparent;
-    made->cullBackFaces = false;
-    return made;
-  }();
-  return material;
-}
-
 engine::GameObject* Piece(engine::GameObject* group, const char* name, glm::vec3 at, engine::Quaternion rotation,
                           glm::vec4 color) {
   engine::GameObject* piece = engine::GameObject::Create(name, &group->transform());
   piece->transform().SetPosition(at);
   piece->transform().SetRotation(rotation);
   auto* renderer = piece->AddComponent<engine::MeshRenderer>();
-  renderer->material = LineMaterial();
+  renderer->material = DecorationLineMaterial();
   renderer->color = color;
   return piece;
 }

@@ -5,11 +5,17 @@
 // back when it turns away.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
 
 namespace scenes {
 
 // The decorations and the manager that plays them; they start folded.
 engine::GameObject* AddShowroomDecorations();
+
+// The lines' material: unlit, seen from both sides, blended, tinted by each renderer's colour.
+std::shared_ptr<engine::Material> DecorationLineMaterial();
 
 }  // namespace scenes
