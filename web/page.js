@@ -23,6 +23,7 @@
     firstFrameMs: null,        // page load to the first frame drawn
     sceneShownMs: {},          // page load to each scene's first frame drawn, by name
     loading: { loaded: 0, total: 0, shown: [] },  // bytes of the wasm and data; each share the bar showed
+    data: null,                // racer.data until the game has taken it
     firstFrame() {
       page.firstFrameMs = performance.now();
       status.hidden = true;
@@ -93,7 +94,7 @@
       return {};
     };
     const data = await new Response(counted(await fetch("racer.data"), "racer.data")).arrayBuffer();
-    Module.getPreloadedPackage = (name) => (name.endsWith("racer.data") ? data : null);
+    page.data = data;  // the game takes it at start (app/web/web_page.cpp)
     const script = document.createElement("script");
     script.src = "racer.js";
     script.onerror = () => fail("The game could not be loaded. Check the connection and reload the page.");

@@ -3,22 +3,22 @@
 // characters are the printable ASCII ones (numbers, money, Latin names) and every other
 // character written anywhere in the game's and scenes' sources, where all its texts live.
 //
-//   bake_font_atlas FONT PIXEL_SIZE OUT.png OUT.json SOURCE...
+//   bake_font_atlas FONT PIXEL_SIZE OUT SOURCE...
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/utf8.h"
 
 namespace {
 
 void AddSourceCharacters(const std::string& path, std::set<char32_t>& characters) {
-  std::ifstream file(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string text;
+  if (engine::ReadWholeFile(path, text) != engine::WholeFile::kRead)
+    std::fprintf(stderr, "bake_font_atlas: cannot read %s\n", path.c_str());
   for (std::size_t offset = 0; offset < text.size();) {
     const char32_t character = engine::DecodeUtf8(text, offset);
     if (character >= 0x80 && character != engine::kReplacementCharacter) characters.insert(character);
@@ -48,8 +48,8 @@ std::string Utf8(char32_t c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: bake_font_atlas FONT PIXEL_SIZE OUT.png OUT.json SOURCE...\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: bake_font_atlas FONT PIXEL_SIZE OUT SOURCE...\n");
     return 2;
   }
   engine::Debug::AddSink([](engine::LogLevel, std::string_view line) {
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
 
   std::set<char32_t> characters;
   for (char32_t c = 0x20; c < 0x7F; ++c) characters.insert(c);
-  for (int i = 5; i < argc; ++i) AddSourceCharacters(argv[i], characters);
+  for (int i = 4; i < argc; ++i) AddSourceCharacters(argv[i], characters);
   std::string shown;
   int missing = 0;
   for (const char32_t c : characters) {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     else
       ++missing;
   }
-  if (!atlas->Bake(shown, pixelSize, argv[3], argv[4])) return 1;
+  if (!atlas->Bake(shown, pixelSize, argv[3])) return 1;
   std::printf("bake_font_atlas: %zu characters at %d px (%d not in the font)\n", characters.size() - missing,
               pixelSize, missing);
   return 0;

@@ -1,6 +1,6 @@
 // racer in a phone's browser: the page loads this, main() sets the game up and hands the
 // frames to the browser's animation callbacks. Saves live in the page's localStorage, the
-// interface font comes baked with the page's data, and sound waits for the first touch.
+// interface font comes baked in the data the page downloads, and sound waits for the first touch.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -32,9 +32,6 @@
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// Where the build puts the baked interface font in the page's data (app/web/CMakeLists.txt).
-constexpr const char* kFontPicture = "/data/ui_font.png";
-constexpr const char* kFontMetrics = "/data/ui_font.json";
 
 uint64_t ClockSeed() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -60,7 +57,7 @@ int main() {
     return 0;
   }
 
-  engine::FontAtlas::SetDefault(engine::FontAtlas::LoadBaked(kFontPicture, kFontMetrics));
+  engine::FontAtlas::SetDefault(engine::FontAtlas::FromBaked(racer_web::DataFromPage()));
   // The log already reaches the browser's console; the player sees the words on the page.
   engine::TellSaveTroubleToPlayer("racer", false);
   engine::Prefs::Install(std::make_unique<engine::Store>(std::make_unique<engine::WebStoreBackend>()));

@@ -38,6 +38,13 @@ EM_JS(char*, racer_page_scene_wanted, (), {
   return memory;
 });
 
+// racer.data as the page downloaded it, copied into the game's memory once and then let go.
+EM_JS(int, racer_page_data_size, (), { return globalThis.racerPage && racerPage.data ? racerPage.data.byteLength : 0; });
+EM_JS(void, racer_page_data_take, (char* to), {
+  HEAPU8.set(new Uint8Array(racerPage.data), to);
+  racerPage.data = null;
+});
+
 EM_JS(void, racer_page_first_frame, (), { globalThis.racerPage && racerPage.firstFrame(); });
 EM_JS(void, racer_page_scene, (const char* name), { globalThis.racerPage && racerPage.scene(UTF8ToString(name)); });
 EM_JS(void, racer_page_failure, (const char* text), { globalThis.racerPage && racerPage.fail(UTF8ToString(text)); });
@@ -68,6 +75,12 @@ std::string SceneFromPage() {
   std::string name = text;
   std::free(text);
   return name;
+}
+
+std::string DataFromPage() {
+  std::string bytes(static_cast<std::size_t>(racer_page_data_size()), '\0');
+  if (!bytes.empty()) racer_page_data_take(bytes.data());
+  return bytes;
 }
 
 void TellFrameShown(const engine::World& world) {

@@ -25,6 +25,10 @@ bool AutoplayFromPage();
 // The start scene the address names, or empty.
 std::string SceneFromPage();
 
+// The data the page downloaded beside the game (racer.data: the baked interface font, as
+// engine::FontAtlas::Bake writes it), handed over once; empty when the page has none.
+std::string DataFromPage();
+
 // Replaces the loading screen with a message for the player.
 void TellFailure(const std::string& message);
 

@@ -2,9 +2,9 @@
 // packed as they are first needed; it grows (keeping what it holds) when it fills up, and
 // counts its changes so that each texture showing it knows when to take its pixels again.
 //
-// An atlas made from a font adds characters on demand. An atlas read from a baked PNG and
-// metrics file (the browser build ships those instead of the font) holds a fixed set of
-// characters at one size and scales them to the size asked for.
+// An atlas made from a font adds characters on demand. An atlas read from a baked one (the
+// browser build ships that instead of the font) holds a fixed set of characters at one size
+// and scales them to the size asked for.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +40,8 @@ class FontAtlas {
   static constexpr int kMaxSide = 4096;
 
   static std::unique_ptr<FontAtlas> FromFont(std::unique_ptr<Font> font, int initialSide = 256);
-  // Null, with the reason in the log, when either file is missing or malformed.
-  static std::unique_ptr<FontAtlas> LoadBaked(const std::string& pngPath, const std::string& metricsPath);
+  // The atlas Bake wrote; null, with the reason in the log, when the bytes are malformed.
+  static std::unique_ptr<FontAtlas> FromBaked(std::string_view bytes);
   // The interface's shared atlas: the bundled font, loaded the first time it is asked for,
   // unless SetDefault gave another (a baked one in the browser). Null when neither exists.
   static FontAtlas* Default();
@@ -69,10 +69,10 @@ class FontAtlas {
   // The texture world texts draw this atlas with, shared by all of them while any holds it.
   std::shared_ptr<AtlasTexture> SharedTexture();
 
-  // Writes an atlas of just `characters` (UTF-8) at `pixelSize` as a grey PNG and a JSON
-  // metrics file that LoadBaked reads. False, with the reason in the log, on failure.
-  bool Bake(std::string_view characters, int pixelSize, const std::string& pngPath,
-            const std::string& metricsPath) const;
+  // Writes an atlas of just `characters` (UTF-8) at `pixelSize` as one file that FromBaked
+  // reads: the JSON metrics, a zero byte, then the atlas as a grey PNG. One file, so that the
+  // page can hand it over in one piece. False, with the reason in the log, on failure.
+  bool Bake(std::string_view characters, int pixelSize, const std::string& path) const;
 
  private:
   struct PackState;
@@ -83,7 +83,7 @@ class FontAtlas {
   const AtlasGlyph* AddGlyph(char32_t character, int pixelSize);
   bool Place(glm::ivec2 size, glm::ivec2& position);
   bool Grow();
-  bool WriteBaked(int pixelSize, const std::string& pngPath, const std::string& metricsPath) const;
+  bool WriteBaked(int pixelSize, const std::string& path) const;
 
   std::unique_ptr<Font> ownedFont_;
   const Font* font_ = nullptr;  // null for a baked atlas

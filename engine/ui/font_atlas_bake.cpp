@@ -1,5 +1,7 @@
-// Baking an atlas to files and reading one back, for builds that ship no font.
+// Baking an atlas to one file and reading one back, for builds that ship no font.
 #define STB_IMAGE_WRITE_STATIC
+#define STBI_WRITE_NO_STDIO
+#define STBI_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -25,8 +27,7 @@ bool InsideAtlas(const AtlasGlyph& glyph, int width, int height) {
 
 }  // namespace
 
-bool FontAtlas::Bake(std::string_view characters, int pixelSize, const std::string& pngPath,
-                     const std::string& metricsPath) const {
+bool FontAtlas::Bake(std::string_view characters, int pixelSize, const std::string& path) const {
   if (!font_) {
     Debug::LogError("font atlas: a baked atlas has no font to bake from");
     return false;
@@ -37,14 +38,10 @@ bool FontAtlas::Bake(std::string_view characters, int pixelSize, const std::stri
     const char32_t character = DecodeUtf8(characters, offset);
     if (!baked.Glyph(character, pixelSize, scale)) return false;
   }
-  return baked.WriteBaked(pixelSize, pngPath, metricsPath);
+  return baked.WriteBaked(pixelSize, path);
 }
 
-bool FontAtlas::WriteBaked(int pixelSize, const std::string& pngPath, const std::string& metricsPath) const {
-  if (!stbi_write_png(pngPath.c_str(), width_, height_, 1, coverage_.data(), width_)) {
-    Debug::LogError("font atlas: cannot write " + pngPath);
-    return false;
-  }
+bool FontAtlas::WriteBaked(int pixelSize, const std::string& path) const {
   const LineMetrics lines = Lines(pixelSize);
   nlohmann::json metrics = {{"pixelSize", pixelSize}, {"ascent", lines.ascent},     {"descent", lines.descent},
                             {"lineHeight", lines.lineHeight}, {"width", width_}, {"height", height_}};
@@ -56,29 +53,35 @@ bool FontAtlas::WriteBaked(int pixelSize, const std::string& pngPath, const std:
     list.push_back({{"character", static_cast<uint32_t>(character)}, {"x", glyph->position.x}, {"y", glyph->position.y},
                     {"width", glyph->size.x}, {"height", glyph->size.y}, {"offsetX", glyph->offset.x},
                     {"offsetY", glyph->offset.y}, {"advance", glyph->advance}});
-  if (!WriteWholeFile(metricsPath, metrics.dump(1) + '\n')) {
-    Debug::LogError("font atlas: cannot write " + metricsPath);
+  std::string bytes = metrics.dump(1);
+  bytes += '\0';
+  const auto append = [](void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size); };
+  if (!stbi_write_png_to_func(append, &bytes, width_, height_, 1, coverage_.data(), width_) ||
+      !WriteWholeFile(path, bytes)) {
+    Debug::LogError("font atlas: cannot write " + path);
     return false;
   }
   return true;
 }
 
-std::unique_ptr<FontAtlas> FontAtlas::LoadBaked(const std::string& pngPath, const std::string& metricsPath) {
-  std::string text;
-  const bool read = ReadWholeFile(metricsPath, text) == WholeFile::kRead;
+std::unique_ptr<FontAtlas> FontAtlas::FromBaked(std::string_view bytes) {
+  const std::size_t split = bytes.find('\0');
   // Read as the browser's saves are (engine/store/storage_entries.cpp), so that the page carries
   // one JSON reader.
-  const nlohmann::ordered_json metrics = nlohmann::ordered_json::parse(std::string_view(text), nullptr, false);
-  if (!read || metrics.is_discarded() || !metrics.is_object()) {
-    Debug::LogError("font atlas: cannot read metrics " + metricsPath);
+  const nlohmann::ordered_json metrics =
+      nlohmann::ordered_json::parse(bytes.substr(0, split), nullptr, false);
+  if (split == std::string_view::npos || metrics.is_discarded() || !metrics.is_object()) {
+    Debug::LogError("font atlas: the baked font's metrics do not read");
     return nullptr;
   }
+  const std::string_view png = bytes.substr(split + 1);
   int width = 0;
   int height = 0;
   int channels = 0;
-  stbi_uc* pixels = stbi_load(pngPath.c_str(), &width, &height, &channels, 1);
+  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                                          &width, &height, &channels, 1);
   if (!pixels) {
-    Debug::LogError("font atlas: cannot read image " + pngPath);
+    Debug::LogError("font atlas: the baked font's image does not read");
     return nullptr;
   }
   std::unique_ptr<FontAtlas> atlas(new FontAtlas(nullptr, 16));
@@ -100,11 +103,11 @@ std::unique_ptr<FontAtlas> FontAtlas::LoadBaked(const std::string& pngPath, cons
       atlas->glyphs_[Key(entry.at("character").get<char32_t>(), atlas->bakedSize_)] = glyph;
     }
   } catch (const std::exception& error) {
-    Debug::LogError("font atlas: malformed metrics " + metricsPath + ": " + error.what());
+    Debug::LogError(std::string("font atlas: malformed metrics in the baked font: ") + error.what());
     return nullptr;
   }
   if (atlas->bakedSize_ <= 0) {
-    Debug::LogError("font atlas: metrics " + metricsPath + " give no pixel size");
+    Debug::LogError("font atlas: the baked font's metrics give no pixel size");
     return nullptr;
   }
   return atlas;

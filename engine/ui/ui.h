@@ -6,7 +6,7 @@
 #include "engine/ui/atlas_texture.h"    // AtlasTexture: a texture kept in step with an atlas
 #include "engine/ui/canvas.h"           // Canvas: root, reference resolution, scale factor
 #include "engine/ui/font.h"             // Font: a TrueType face, glyph bitmaps
-#include "engine/ui/font_atlas.h"       // FontAtlas: packed glyphs, Bake, LoadBaked, Default
+#include "engine/ui/font_atlas.h"       // FontAtlas: packed glyphs, Bake, FromBaked, Default
 #include "engine/ui/pointer_event.h"    // PointerEvent: what the pointer hooks receive
 #include "engine/ui/text_layout.h"      // LayoutText: line breaking and alignment
 #include "engine/ui/ui_button.h"        // UiButton: tints, onClick

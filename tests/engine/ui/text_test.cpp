@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/utf8.h"
@@ -160,10 +160,12 @@ TEST_F(FontTest, AtlasGrowsWithoutLosingGlyphs) {
 TEST_F(FontTest, BakedAtlasReadsBackWithTheSameMetrics) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "racer_ui_bake_test";
   std::filesystem::create_directories(folder);
-  const std::string png = (folder / "atlas.png").string();
-  const std::string metrics = (folder / "atlas.json").string();
-  ASSERT_TRUE(atlas->Bake("Ab\xE4\xB8\x8D\xE8\x83\xBD", 24, png, metrics));
-  auto baked = FontAtlas::LoadBaked(png, metrics);
+  const std::string path = (folder / "atlas.data").string();
+  ASSERT_TRUE(atlas->Bake("Ab\xE4\xB8\x8D\xE8\x83\xBD", 24, path));
+  std::string bytes;
+  ASSERT_EQ(ReadWholeFile(path, bytes), WholeFile::kRead);
+  std::filesystem::remove_all(folder);
+  auto baked = FontAtlas::FromBaked(bytes);
   ASSERT_NE(baked, nullptr);
   EXPECT_EQ(baked->glyphCount(), 4u);
 
@@ -175,11 +177,21 @@ TEST_F(FontTest, BakedAtlasReadsBackWithTheSameMetrics) {
   EXPECT_EQ(baked->Glyph(U'\u597D', 24, scale), nullptr) << "a character that was not baked";
   EXPECT_NEAR(baked->Lines(48).lineHeight, atlas->Lines(24).lineHeight * 2.0f, 1e-3f);
 
-  std::ofstream(metrics) << "{\"pixelSize\": 24, \"glyphs\": [";
-  LogCapture log;
-  EXPECT_EQ(FontAtlas::LoadBaked(png, metrics), nullptr);
-  EXPECT_TRUE(log.Contains("metrics"));
-  std::filesystem::remove_all(folder);
+  const std::size_t split = bytes.find('\0');
+  const struct {
+    std::string bytes;
+    const char* logged;
+  } damaged[] = {
+      {"{\"pixelSize\": 24, \"glyphs\": [", "metrics"},
+      {bytes.substr(0, split), "metrics"},
+      {bytes.substr(0, split + 40), "image"},
+      {"{\"pixelSize\": 24}" + bytes.substr(split), "metrics"},
+  };
+  for (const auto& [cut, logged] : damaged) {
+    LogCapture log;
+    EXPECT_EQ(FontAtlas::FromBaked(cut), nullptr) << cut.size() << " bytes";
+    EXPECT_TRUE(log.Contains(logged)) << cut.size() << " bytes";
+  }
 }
 
 }  // namespace
