@@ -30,9 +30,17 @@ glm::mat4 ViewProjectionMatrix(const CameraData& camera) {
   return ProjectionMatrix(camera) * ViewMatrix(camera);
 }
 
+Projection ProjectionOf(const CameraData& camera) {
+  return {ViewMatrix(camera), ProjectionMatrix(camera), camera.viewportSize};
+}
+
 glm::vec3 WorldToScreenPoint(const CameraData& camera, glm::vec3 world) {
-  glm::vec4 view = ViewMatrix(camera) * glm::vec4(world, 1.0f);
-  glm::vec4 clip = ProjectionMatrix(camera) * view;
+  return WorldToScreenPoint(ProjectionOf(camera), world);
+}
+
+glm::vec3 WorldToScreenPoint(const Projection& camera, glm::vec3 world) {
+  glm::vec4 view = camera.view * glm::vec4(world, 1.0f);
+  glm::vec4 clip = camera.projection * view;
   // Behind the camera w is negative; dividing still mirrors the point as cameras do,
   // and z tells the caller which side it is on.
   glm::vec2 normalized = glm::vec2(clip) / (clip.w != 0.0f ? clip.w : 1e-6f);

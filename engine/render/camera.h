@@ -34,9 +34,18 @@ glm::mat4 ViewMatrix(const CameraData& camera);
 glm::mat4 ProjectionMatrix(const CameraData& camera);
 glm::mat4 ViewProjectionMatrix(const CameraData& camera);
 
+// A camera's view and projection worked out once, for placing many points on its screen.
+struct Projection {
+  glm::mat4 view{1.0f};
+  glm::mat4 projection{1.0f};
+  glm::ivec2 viewportSize{720, 1280};
+};
+Projection ProjectionOf(const CameraData& camera);
+
 // Pixels from the top-left corner in x and y; z is the distance in front of the camera
 // along its forward axis (negative behind it).
 glm::vec3 WorldToScreenPoint(const CameraData& camera, glm::vec3 world);
+glm::vec3 WorldToScreenPoint(const Projection& camera, glm::vec3 world);
 // The ray from the camera through a pixel (top-left origin): it starts on the near plane,
 // in the math layer's Ray that physics casts take.
 Ray ScreenPointToRay(const CameraData& camera, glm::vec2 pixel);

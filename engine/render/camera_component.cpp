@@ -45,8 +45,30 @@ CameraData Camera::Data(glm::ivec2 viewportSize) const {
   return data;
 }
 
+namespace {
+
+bool SameView(const CameraData& a, const CameraData& b) {
+  return a.position == b.position && a.rotation == b.rotation && a.fieldOfView == b.fieldOfView &&
+         a.nearClip == b.nearClip && a.farClip == b.farClip && a.viewportSize == b.viewportSize;
+}
+
+// A race has a name tag over every rival, each asking every frame where its car is on the
+// screen: the matrices are worked out again only when the view or the screen changed. They
+// depend on nothing else, so one kept answer serves any camera.
+const Projection& ProjectionFor(const CameraData& data) {
+  static CameraData from;
+  static Projection projection = ProjectionOf(from);
+  if (!SameView(data, from)) {
+    projection = ProjectionOf(data);
+    from = data;
+  }
+  return projection;
+}
+
+}  // namespace
+
 glm::vec3 Camera::WorldToPixel(glm::vec3 world) const {
-  return engine::WorldToScreenPoint(Data(Screen::size()), world);
+  return engine::WorldToScreenPoint(ProjectionFor(Data(Screen::size())), world);
 }
 
 Ray Camera::PixelToRay(glm::vec2 pixel) const { return engine::ScreenPointToRay(Data(Screen::size()), pixel); }
