@@ -58,10 +58,15 @@ uniform float _WaveScale;
 uniform samplerCube _CubeMap;
 out vec4 fragColor;
 void main() {
-  float front = _WaveOffset * _WaveScale - distance(v_World, _StartPos.xyz);
-  float covered = smoothstep(-0.02, 0.02, front);
-  float band = (1.0 - smoothstep(0.0, 0.12, abs(front))) * step(0.0, _WaveOffset);
-  vec3 lit = mix(_MainColor.rgb, _TargetColor.rgb, covered) * v_Light;
+  vec3 paint = _MainColor.rgb;
+  float band = 0.0;
+  // Between waves (nearly always) the whole body shows its main colour.
+  if (_WaveOffset > 0.0) {
+    float front = _WaveOffset * _WaveScale - distance(v_World, _StartPos.xyz);
+    paint = mix(paint, _TargetColor.rgb, smoothstep(-0.02, 0.02, front));
+    band = 1.0 - smoothstep(0.0, 0.12, abs(front));
+  }
+  vec3 lit = paint * v_Light;
   vec3 mirror = texture(_CubeMap, v_Reflected).rgb;
   fragColor = vec4(mix(lit, mirror, v_Fresnel) + mirror * 0.08 + band * 0.35, 1.0);
 }
