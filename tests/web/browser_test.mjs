@@ -139,8 +139,19 @@ describe("the browser build on a phone", () => {
   });
 
   test("the loading screen names the game and its bar counts the bytes of the wasm and the data", async () => {
-    assert.equal(await page.locator("#status h1").textContent(), "Racer");
-    const loading = await page.evaluate(() => racerState.timings.loading);
+    // Over loopback the whole download can arrive between two frames, so this load runs at a
+    // phone network's pace in a browser of its own, nothing cached: the bar must be seen on
+    // its way to full.
+    const slow = await browser.newContext(kPhone);
+    const loader = watch(await slow.newPage());
+    const network = await slow.newCDPSession(loader);
+    await network.send("Network.emulateNetworkConditions",
+                       { offline: false, latency: 20, downloadThroughput: 1000000, uploadThroughput: 1000000 });
+    await loader.goto(server.url + "?seed=7");
+    assert.equal(await loader.locator("#status h1").textContent(), "Racer");
+    assert.equal(await waitForScene(loader, ["Garage"]), "Garage");
+    const loading = await loader.evaluate(() => racerState.timings.loading);
+    await slow.close();
     const bytes = ["racer.wasm", "racer.data"].reduce((sum, file) => sum + fs.statSync(path.join(siteFolder, file)).size, 0);
     assert.equal(loading.total, bytes, "the bar's whole is what the build made");
     assert.equal(loading.loaded, bytes, "every byte arrived and was counted");
