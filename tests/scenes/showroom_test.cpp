@@ -29,6 +29,21 @@
 namespace scenes {
 namespace {
 
+// A world with every system and scene, on the reference phone screen.
+void PrepareWorld(engine::World& world) {
+  engine::InstallStandardSystems(world);
+  engine::CurrentInput().SetScreenSize(720, 1280);
+  RegisterAll(world);
+}
+
+// The showroom opened and through its first frames, so every piece has started.
+bool OpenShowroom(engine::World& world) {
+  PrepareWorld(world);
+  if (!world.LoadScene("Showroom")) return false;
+  for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
+  return true;
+}
+
 TEST(ShowroomCar, EveryPieceIsThereOnceWellFormedAndInsideTheCarsBox) {
   const std::vector<ShowroomCarPiece> pieces = BuildShowroomCar();
   std::map<std::string, int> seen;
@@ -66,11 +81,7 @@ TEST(ShowroomCar, EveryPieceIsThereOnceWellFormedAndInsideTheCarsBox) {
 
 TEST(ShowroomScene, OpensByNameWithEveryPanelClickableAndTheCameraOnTheCar) {
   engine::World world;
-  engine::InstallStandardSystems(world);
-  engine::CurrentInput().SetScreenSize(720, 1280);
-  RegisterAll(world);
-  ASSERT_TRUE(world.LoadScene("Showroom"));
-  for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
+  ASSERT_TRUE(OpenShowroom(world));
   auto* paint = world.FindObjectOfType<CarBodyColor>();
   ASSERT_NE(paint, nullptr);
   int panels = 0;
@@ -88,11 +99,7 @@ TEST(ShowroomScene, OpensByNameWithEveryPanelClickableAndTheCameraOnTheCar) {
 
 TEST(ShowroomScene, TheDrawingOfTheSideTurnedToUnfoldsWithoutAllocatingEachFrame) {
   engine::World world;
-  engine::InstallStandardSystems(world);
-  engine::CurrentInput().SetScreenSize(720, 1280);
-  RegisterAll(world);
-  ASSERT_TRUE(world.LoadScene("Showroom"));
-  for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
+  ASSERT_TRUE(OpenShowroom(world));
   engine::GameObject* left = world.Find("Decorations/LeftDecorations");
   ASSERT_NE(left, nullptr);
   const auto* bars = left->GetComponentInChildren<RectMeshAnim>();
@@ -122,9 +129,7 @@ size_t ShowroomSubscribers() {
 // called or running once it is gone.
 TEST(ShowroomScene, OpeningAndLeavingItAHundredTimesLeavesNoSubscriberTweenOrLock) {
   engine::World world;
-  engine::InstallStandardSystems(world);
-  engine::CurrentInput().SetScreenSize(720, 1280);
-  RegisterAll(world);
+  PrepareWorld(world);
   world.AddScene(90, "Empty", [] {});
   const size_t before = ShowroomSubscribers();
   for (int round = 0; round < 100; ++round) {
