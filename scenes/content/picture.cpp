@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
@@ -43,8 +44,9 @@ engine::Image Picture::ToImage() const {
   return image;
 }
 
-std::shared_ptr<engine::Texture> MakeTexture(const engine::Image& image, engine::TextureOptions options) {
-  auto texture = std::make_shared<engine::Texture>(image.width, image.height, image.rgba, options);
+std::shared_ptr<engine::Texture> MakeTexture(engine::Image image, engine::TextureOptions options) {
+  // The pixels move into the texture instead of being copied: a picture is painted to become one.
+  auto texture = std::make_shared<engine::Texture>(image.width, image.height, std::move(image.rgba), options);
   const engine::World* world = engine::World::Current();
   const auto* render = world ? world->GetSystem<engine::RenderSystem>() : nullptr;
   if (render && render->drawsNothing()) texture->ReleasePixels();

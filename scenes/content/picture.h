@@ -52,8 +52,7 @@ class Picture {
 };
 
 // A texture the renderer can share between materials.
-std::shared_ptr<engine::Texture> MakeTexture(const engine::Image& image,
-                                             engine::TextureOptions options = {});
+std::shared_ptr<engine::Texture> MakeTexture(engine::Image image, engine::TextureOptions options = {});
 
 // Colour from 0..255 channels, as colours are usually picked.
 constexpr engine::Color Rgb(int r, int g, int b, float a = 1.0f) {
