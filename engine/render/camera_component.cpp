@@ -6,19 +6,15 @@
 
 namespace engine {
 
-EnabledList<Camera>& Camera::Enabled() {
-  static EnabledList<Camera> list;
-  return list;
-}
-
-void Camera::OnEnable() { Enabled().Add(this); }
-void Camera::OnDisable() { Enabled().Remove(this); }
+void Camera::OnEnable() { EnabledList<Camera>::Of(gameObject()->world()).Add(this); }
+void Camera::OnDisable() { EnabledList<Camera>::Of(gameObject()->world()).Remove(this); }
 
 Camera* Camera::main() {
-  const World* world = World::Current();
+  World* world = World::Current();
+  if (world == nullptr) return nullptr;
   Camera* best = nullptr;
-  for (Camera* camera : Enabled().items()) {
-    if (&camera->gameObject()->world() != world || camera->IsInset()) continue;
+  for (Camera* camera : EnabledList<Camera>::Of(*world).items()) {
+    if (camera->IsInset()) continue;
     if (camera->gameObject()->CompareTag("MainCamera")) return camera;
     if (best == nullptr || camera->depth < best->depth) best = camera;
   }

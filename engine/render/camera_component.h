@@ -32,8 +32,6 @@ class Camera final : public Behaviour<Camera> {
   // The enabled camera on an object tagged "MainCamera", else the enabled camera with the
   // lowest depth, in the current world; null when there is none.
   static Camera* main();
-  // The enabled cameras of every world.
-  static const EnabledList<Camera>& enabled() { return Enabled(); }
 
   bool IsInset() const { return rect.x > 0.0f || rect.y > 0.0f || rect.z < 1.0f || rect.w < 1.0f; }
   // The pixels of a target of `targetSize` that the rect covers: bottom-left corner, size.
@@ -54,10 +52,7 @@ class Camera final : public Behaviour<Camera> {
   void OnEnable() override;
   void OnDisable() override;
 
-  EnabledSlot enabledSlot;  // place in the list of enabled cameras
-
- private:
-  static EnabledList<Camera>& Enabled();
+  EnabledSlot enabledSlot;  // place in its world's list of enabled cameras
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/world.h"
+
 namespace engine {
 
 // A component's place in an EnabledList, or -1. A copy of a component (a template made into
@@ -18,9 +20,15 @@ struct EnabledSlot {
 };
 
 // T keeps the slot it was given (`enabledSlot`), so removal is a swap with the last entry.
-template <class T>
+// `Kind` tells apart two lists of the same components (the renderers of moving things and
+// of scenery).
+template <class T, class Kind = T>
 class EnabledList {
  public:
+  // The list of `world`: each world keeps its own, so a world walks only its own components
+  // and a new one starts with none.
+  static EnabledList& Of(World& world) { return world.State<EnabledList>(); }
+
   void Add(T* item) {
     if (item->enabledSlot.value >= 0) return;
     item->enabledSlot.value = static_cast<int>(items_.size());

@@ -125,13 +125,13 @@ void FlarePass::AddSprites(const LensFlare& flare, glm::vec2 centre, glm::vec2 s
   }
 }
 
-void FlarePass::Draw(const CameraData& camera, const World& world, float seconds, Renderer& renderer) {
+void FlarePass::Draw(const CameraData& camera, World& world, float seconds, Renderer& renderer) {
   sprites_.clear();
   const glm::mat4 viewProjection = ViewProjectionMatrix(camera);
   const glm::vec2 screen(camera.viewportSize);
   bool probing = false;
-  for (LensFlare* flare : LensFlare::enabled().items()) {
-    if (&flare->gameObject()->world() != &world || !flare->isActiveAndEnabled()) continue;
+  for (LensFlare* flare : EnabledList<LensFlare>::Of(world).items()) {
+    if (!flare->isActiveAndEnabled()) continue;
     if (!probing) {
       // Probes test against the scene's depth but leave no mark on the picture.
       glUseProgram(point_->program());

@@ -23,7 +23,7 @@ class FlarePass {
   static std::unique_ptr<FlarePass> Create();
 
   // `seconds` since the frame drawn before, for the fades.
-  void Draw(const CameraData& camera, const World& world, float seconds, Renderer& renderer);
+  void Draw(const CameraData& camera, World& world, float seconds, Renderer& renderer);
 
  private:
   FlarePass() = default;

@@ -2,12 +2,7 @@
 
 namespace engine {
 
-EnabledList<LensFlare>& LensFlare::Enabled() {
-  static EnabledList<LensFlare> list;
-  return list;
-}
-
-void LensFlare::OnEnable() { Enabled().Add(this); }
-void LensFlare::OnDisable() { Enabled().Remove(this); }
+void LensFlare::OnEnable() { EnabledList<LensFlare>::Of(gameObject()->world()).Add(this); }
+void LensFlare::OnDisable() { EnabledList<LensFlare>::Of(gameObject()->world()).Remove(this); }
 
 }  // namespace engine

@@ -41,13 +41,9 @@ class LensFlare final : public Behaviour<LensFlare> {
 
   void OnEnable() override;
   void OnDisable() override;
-  static const EnabledList<LensFlare>& enabled() { return Enabled(); }
 
-  EnabledSlot enabledSlot;   // place in the list of enabled flares
+  EnabledSlot enabledSlot;   // place in its world's list of enabled flares
   FlareOcclusion occlusion;  // kept by the render system
-
- private:
-  static EnabledList<LensFlare>& Enabled();
 };
 
 }  // namespace engine

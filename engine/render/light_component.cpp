@@ -5,19 +5,14 @@
 
 namespace engine {
 
-EnabledList<Light>& Light::Enabled() {
-  static EnabledList<Light> list;
-  return list;
-}
-
-void Light::OnEnable() { Enabled().Add(this); }
-void Light::OnDisable() { Enabled().Remove(this); }
+void Light::OnEnable() { EnabledList<Light>::Of(gameObject()->world()).Add(this); }
+void Light::OnDisable() { EnabledList<Light>::Of(gameObject()->world()).Remove(this); }
 
 Light* Light::main() {
-  const World* world = World::Current();
-  for (Light* light : Enabled().items())
-    if (&light->gameObject()->world() == world) return light;
-  return nullptr;
+  World* world = World::Current();
+  if (world == nullptr) return nullptr;
+  const auto lights = EnabledList<Light>::Of(*world).items();
+  return lights.empty() ? nullptr : lights.front();
 }
 
 void Light::ApplyTo(LightData& light) const {

@@ -24,10 +24,7 @@ class Light final : public Behaviour<Light> {
   void OnEnable() override;
   void OnDisable() override;
 
-  EnabledSlot enabledSlot;  // place in the list of enabled lights
-
- private:
-  static EnabledList<Light>& Enabled();
+  EnabledSlot enabledSlot;  // place in its world's list of enabled lights
 };
 
 }  // namespace engine

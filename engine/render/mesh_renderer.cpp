@@ -9,16 +9,6 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
       color(other.color),
       isStatic(other.isStatic) {}
 
-EnabledList<MeshRenderer>& MeshRenderer::Moving() {
-  static EnabledList<MeshRenderer> list;
-  return list;
-}
-
-EnabledList<MeshRenderer>& MeshRenderer::Scenery() {
-  static EnabledList<MeshRenderer> list;
-  return list;
-}
-
 Material* MeshRenderer::OwnMaterial() {
   if (!material) return nullptr;
   if (own_.lock() != material) {
@@ -30,9 +20,21 @@ Material* MeshRenderer::OwnMaterial() {
 
 void MeshRenderer::OnEnable() {
   addedAsStatic_ = isStatic;
-  (addedAsStatic_ ? Scenery() : Moving()).Add(this);
+  World& world = gameObject()->world();
+  if (addedAsStatic_) {
+    SceneryRenderers::Of(world).Add(this);
+  } else {
+    MovingRenderers::Of(world).Add(this);
+  }
 }
 
-void MeshRenderer::OnDisable() { (addedAsStatic_ ? Scenery() : Moving()).Remove(this); }
+void MeshRenderer::OnDisable() {
+  World& world = gameObject()->world();
+  if (addedAsStatic_) {
+    SceneryRenderers::Of(world).Remove(this);
+  } else {
+    MovingRenderers::Of(world).Remove(this);
+  }
+}
 
 }  // namespace engine

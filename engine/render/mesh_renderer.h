@@ -13,6 +13,12 @@
 
 namespace engine {
 
+class MeshRenderer;
+// A world's enabled renderers, split the way the render system uses them: scenery marked
+// static goes into the static batch, the rest is gathered every frame.
+using MovingRenderers = EnabledList<MeshRenderer, struct MovingKind>;
+using SceneryRenderers = EnabledList<MeshRenderer, struct SceneryKind>;
+
 class MeshRenderer final : public Behaviour<MeshRenderer> {
  public:
   std::shared_ptr<Mesh> mesh;          // what to draw; nothing is drawn without one
@@ -33,15 +39,9 @@ class MeshRenderer final : public Behaviour<MeshRenderer> {
   void OnEnable() override;
   void OnDisable() override;
 
-  // The enabled renderers of every world, split the way the render system uses them.
-  static const EnabledList<MeshRenderer>& moving() { return Moving(); }
-  static const EnabledList<MeshRenderer>& scenery() { return Scenery(); }
-
   EnabledSlot enabledSlot;  // place in the list it was added to
 
  private:
-  static EnabledList<MeshRenderer>& Moving();
-  static EnabledList<MeshRenderer>& Scenery();
   bool addedAsStatic_ = false;
   std::weak_ptr<Material> own_;  // the copy OwnMaterial made; a copied renderer makes its own
 };

@@ -13,10 +13,9 @@
 namespace engine {
 namespace {
 
-bool Drawable(const MeshRenderer& renderer, const World& world, std::uint32_t cullingMask) {
-  const GameObject* object = renderer.gameObject();
-  if (&object->world() != &world || !renderer.mesh || !renderer.material) return false;
-  const int layer = object->layer();
+bool Drawable(const MeshRenderer& renderer, std::uint32_t cullingMask) {
+  if (!renderer.mesh || !renderer.material) return false;
+  const int layer = renderer.gameObject()->layer();
   return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u) != 0;
 }
 
@@ -91,8 +90,8 @@ void RenderSystem::DrawFrame() {
 
 void RenderSystem::CollectMoving(std::uint32_t cullingMask) {
   items_.clear();
-  for (const MeshRenderer* renderer : MeshRenderer::moving().items()) {
-    if (!Drawable(*renderer, world_, cullingMask)) continue;
+  for (const MeshRenderer* renderer : MovingRenderers::Of(world_).items()) {
+    if (!Drawable(*renderer, cullingMask)) continue;
     items_.push_back({renderer->mesh.get(), renderer->material.get(),
                       renderer->transform().localToWorldMatrix(), renderer->color});
   }
@@ -104,9 +103,8 @@ void RenderSystem::CollectMoving(std::uint32_t cullingMask) {
 // so their items are gathered unbatched.
 void RenderSystem::DrawInsets(glm::ivec2 size) {
   insets_.clear();
-  for (const Camera* camera : Camera::enabled().items())
-    if (&camera->gameObject()->world() == &world_ && camera->IsInset() && camera->isActiveAndEnabled())
-      insets_.push_back(camera);
+  for (const Camera* camera : EnabledList<Camera>::Of(world_).items())
+    if (camera->IsInset() && camera->isActiveAndEnabled()) insets_.push_back(camera);
   std::stable_sort(insets_.begin(), insets_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* camera : insets_) {
     const glm::ivec4 pixels = camera->PixelRect(size);
@@ -115,9 +113,9 @@ void RenderSystem::DrawInsets(glm::ivec2 size) {
     view.viewportOrigin = {pixels.x, pixels.y};
     view.shaderGlobals = &settings().shaderGlobals;
     insetItems_.clear();
-    for (const auto* list : {&MeshRenderer::moving(), &MeshRenderer::scenery()})
-      for (const MeshRenderer* renderer : list->items())
-        if (Drawable(*renderer, world_, camera->cullingMask))
+    for (const auto renderers : {MovingRenderers::Of(world_).items(), SceneryRenderers::Of(world_).items()})
+      for (const MeshRenderer* renderer : renderers)
+        if (Drawable(*renderer, camera->cullingMask))
           insetItems_.push_back({renderer->mesh.get(), renderer->material.get(),
                                  renderer->transform().localToWorldMatrix(), renderer->color});
     renderer_->RenderInset(view, settings().light, insetItems_);
@@ -125,14 +123,15 @@ void RenderSystem::DrawInsets(glm::ivec2 size) {
 }
 
 void RenderSystem::RebuildStaticBatchIfChanged(std::uint32_t cullingMask) {
-  const unsigned version = MeshRenderer::scenery().version();
+  const SceneryRenderers& scenery = SceneryRenderers::Of(world_);
+  const unsigned version = scenery.version();
   if (version == staticVersion_ && cullingMask == staticMask_) return;
   staticVersion_ = version;
   staticMask_ = cullingMask;
   staticSources_.clear();
   staticMaterials_.clear();
-  for (const MeshRenderer* renderer : MeshRenderer::scenery().items()) {
-    if (!Drawable(*renderer, world_, cullingMask)) continue;
+  for (const MeshRenderer* renderer : scenery.items()) {
+    if (!Drawable(*renderer, cullingMask)) continue;
     staticSources_.push_back({renderer->mesh.get(), renderer->material.get(),
                               renderer->transform().localToWorldMatrix(), renderer->color});
     staticMaterials_.push_back(renderer->material);

@@ -34,12 +34,7 @@ Canvas::Canvas(const Canvas& other)
       screenSize_(other.screenSize_),
       creationOrder_(nextCreationOrder++) {}
 
-EnabledList<Canvas>& Canvas::Enabled() {
-  static EnabledList<Canvas> list;
-  return list;
-}
-
-void Canvas::OnEnable() { Enabled().Add(this); }
-void Canvas::OnDisable() { Enabled().Remove(this); }
+void Canvas::OnEnable() { EnabledList<Canvas>::Of(gameObject()->world()).Add(this); }
+void Canvas::OnDisable() { EnabledList<Canvas>::Of(gameObject()->world()).Remove(this); }
 
 }  // namespace engine

@@ -29,14 +29,13 @@ class Canvas final : public Behaviour<Canvas> {
   // A copy is a new canvas: made after its original, and listed once it is enabled.
   Canvas(const Canvas& other);
 
-  // The enabled canvases of every world, so the interface finds them without searching
-  // every object each frame.
-  static const EnabledList<Canvas>& enabled() { return Enabled(); }
   // Among canvases of one sort order, the one made later draws on top.
   std::uint64_t creationOrder() const { return creationOrder_; }
   void OnEnable() override;
   void OnDisable() override;
-  EnabledSlot enabledSlot;  // place in the list of enabled canvases
+  // Its place in its world's list of enabled canvases, so the interface finds them without
+  // searching every object each frame.
+  EnabledSlot enabledSlot;
 
   glm::vec2 referenceResolution{720.0f, 1280.0f};  // the layout's design screen, pixels
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
@@ -53,8 +52,6 @@ class Canvas final : public Behaviour<Canvas> {
   glm::vec2 size() const { return screenSize_ / scaleFactor(); }
 
  private:
-  static EnabledList<Canvas>& Enabled();
-
   glm::vec2 screenSize_{720.0f, 1280.0f};
   std::uint64_t creationOrder_;
 };

@@ -4,10 +4,8 @@
 
 namespace engine {
 
-EnabledList<UiRectMask>& UiRectMask::Enabled() {
-  static EnabledList<UiRectMask> list;
-  return list;
-}
+void UiRectMask::OnEnable() { EnabledList<UiRectMask>::Of(gameObject()->world()).Add(this); }
+void UiRectMask::OnDisable() { EnabledList<UiRectMask>::Of(gameObject()->world()).Remove(this); }
 
 bool ClipQuad(const glm::vec4& clip, glm::vec4& rect, glm::vec4& uvRect) {
   const float left = std::max(rect.x, clip.x);

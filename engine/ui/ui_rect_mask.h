@@ -15,14 +15,11 @@ namespace engine {
 
 class UiRectMask final : public Behaviour<UiRectMask> {
  public:
-  // The enabled masks of every world, so that drawing looks for a mask only while one is up.
-  static std::span<UiRectMask* const> enabled() { return Enabled().items(); }
-  void OnEnable() override { Enabled().Add(this); }
-  void OnDisable() override { Enabled().Remove(this); }
-  EnabledSlot enabledSlot;  // place in the list of enabled masks
-
- private:
-  static EnabledList<UiRectMask>& Enabled();
+  void OnEnable() override;
+  void OnDisable() override;
+  // Its place in its world's list of enabled masks, so that drawing looks for a mask only
+  // while one is up.
+  EnabledSlot enabledSlot;
 };
 
 // What is left of an unturned screen quad inside `clip`; rects are x, y of the bottom-left

@@ -58,9 +58,9 @@ const std::vector<SpriteItem>& UiRenderer::Build(World& world, glm::ivec2 screen
 
 void UiRenderer::CollectMasks(World& world) {
   masks_.clear();
-  for (const UiRectMask* mask : UiRectMask::enabled()) {
+  for (const UiRectMask* mask : EnabledList<UiRectMask>::Of(world).items()) {
     const GameObject& object = *mask->gameObject();
-    if (&object.world() != &world || object.destroyed() || !mask->isActiveAndEnabled()) continue;
+    if (object.destroyed() || !mask->isActiveAndEnabled()) continue;
     if (const UiRect* rect = object.GetComponent<UiRect>()) masks_.push_back({&object, rect->GetWorldRect()});
   }
 }

@@ -59,9 +59,9 @@ void UiTree::SizeCanvases(World& world, glm::vec2 screenSize) {
   canvases_.clear();
   elements_.clear();  // they may name objects destroyed since
   modalStart_ = -1;
-  for (Canvas* canvas : Canvas::enabled().items()) {
+  for (Canvas* canvas : EnabledList<Canvas>::Of(world).items()) {
     const GameObject& object = *canvas->gameObject();
-    if (&object.world() != &world || object.destroyed() || !canvas->isActiveAndEnabled()) continue;
+    if (object.destroyed() || !canvas->isActiveAndEnabled()) continue;
     if (IsRootCanvas(object)) canvases_.push_back(canvas);
   }
   SortBySortOrder(canvases_);

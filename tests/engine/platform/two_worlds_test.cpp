@@ -1,5 +1,6 @@
 // Two worlds in one process, each run frame by frame in turn: neither sees the other's
-// scene look, screen, random draws, services or systems, and each replays as it would alone.
+// scene look, screen, random draws, services, systems or enabled components, and each
+// replays as it would alone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,10 +10,14 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/standard_systems.h"
+#include "engine/render/camera_component.h"
+#include "engine/render/light_component.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -23,7 +28,8 @@ struct Dice : Behaviour<Dice> {
   void Update() override { draws.push_back(Random::NextUint()); }
 };
 
-// A world whose one scene seeds the generator, sets its own look and screen, and rolls.
+// A world whose one scene seeds the generator, sets its own look and screen, and rolls
+// under its own camera, sun, canvas and a renderer.
 struct Game {
   explicit Game(uint64_t seed, float ambient, glm::ivec2 screen) {
     InstallStandardSystems(world);
@@ -32,7 +38,12 @@ struct Game {
       RenderSettings::Current().light.ambient = glm::vec3(ambient);
       RenderSettings::Current().light.fog = ambient > 0.5f;
       Screen::SetSize(screen);
-      dice = GameObject::Create("Dice")->AddComponent<Dice>();
+      GameObject* table = GameObject::Create("Table");
+      dice = table->AddComponent<Dice>();
+      camera = table->AddComponent<Camera>();
+      sun = table->AddComponent<Light>();
+      table->AddComponent<MeshRenderer>();
+      table->AddComponent<Canvas>();
     });
     world.LoadScene(0);
   }
@@ -42,7 +53,15 @@ struct Game {
   }
   World world;
   Dice* dice = nullptr;
+  Camera* camera = nullptr;
+  Light* sun = nullptr;
 };
+
+// The enabled components of one kind that `world` lists.
+template <class List>
+size_t Listed(World& world) {
+  return List::Of(world).items().size();
+}
 
 std::vector<uint32_t> LoneDraws(uint64_t seed, int frames) {
   Game alone(seed, 0.2f, {720, 1280});
@@ -83,6 +102,14 @@ TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
   Haptics& hapticsOfB = Services::haptics();
   a->world.MakeCurrent();
   EXPECT_NE(&Services::haptics(), &hapticsOfB);
+  EXPECT_EQ(Camera::main(), a->camera);
+  EXPECT_EQ(Light::main(), a->sun);
+  for (World* world : {&a->world, &b->world}) {
+    EXPECT_EQ(Listed<EnabledList<Camera>>(*world), 1u);
+    EXPECT_EQ(Listed<EnabledList<Light>>(*world), 1u);
+    EXPECT_EQ(Listed<MovingRenderers>(*world), 1u);
+    EXPECT_EQ(Listed<EnabledList<Canvas>>(*world), 1u);
+  }
 
   // Gone, a world leaves nothing: a new one starts on the defaults.
   b.reset();
@@ -92,6 +119,8 @@ TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
   EXPECT_EQ(RenderSettings::Current().skybox, nullptr);
   EXPECT_EQ(RenderSettings::Current().light.ambient, LightData{}.ambient);
   EXPECT_EQ(fresh.GetSystem<InputSystem>(), nullptr);
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_EQ(Listed<EnabledList<Canvas>>(fresh), 0u);
   EXPECT_FALSE(PublisherSdk::Api().initialized());
 }
 

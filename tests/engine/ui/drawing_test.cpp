@@ -192,14 +192,15 @@ TEST(UiRectMaskList, ACopiedMaskIsListedOnItsOwnAndLeavesTheOriginalListedWhenDe
   GameObject* window = MakeRect(world, canvas, "window", kBar);
   UiRectMask* mask = window->AddComponent<UiRectMask>();
   world.Frame(1.0f / 60);
-  ASSERT_EQ(UiRectMask::enabled().size(), 1u);
+  const auto masks = [&world] { return EnabledList<UiRectMask>::Of(world).items(); };
+  ASSERT_EQ(masks().size(), 1u);
   GameObject* copy = world.Instantiate(window, &canvas->transform());
   world.Frame(1.0f / 60);
-  EXPECT_EQ(UiRectMask::enabled().size(), 2u) << "the copy is listed too";
+  EXPECT_EQ(masks().size(), 2u) << "the copy is listed too";
   world.Destroy(copy);
   world.Frame(1.0f / 60);
-  ASSERT_EQ(UiRectMask::enabled().size(), 1u);
-  EXPECT_EQ(UiRectMask::enabled()[0], mask);
+  ASSERT_EQ(masks().size(), 1u);
+  EXPECT_EQ(masks()[0], mask);
 }
 
 }  // namespace
