@@ -1,10 +1,12 @@
 // A component type with one registered instance: found in the loaded scenes, or made on a
 // hidden object when there is none, and kept across scene loads. The first instance made
-// wins; a later one in a newly loaded scene removes its own object when created.
+// wins; a later one in a newly loaded scene removes its own object when created. Each world
+// keeps its own registration, so a new game starts without one.
 #pragma once
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/framework/world_instance.h"
 
 namespace Korvane {
 
@@ -36,7 +38,7 @@ class SceneSingleton : public engine::Behaviour<T> {
 
  protected:
   // The registered instance; reads as absent once its object is destroyed.
-  static inline engine::Handle<T> _instance;
+  static inline WorldInstance<T> _instance;
 };
 
 }  // namespace Korvane

@@ -11,13 +11,14 @@
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "game/framework/world_instance.h"
 
 class Data final : public engine::Behaviour<Data> {
  public:
   using Picture = std::shared_ptr<const engine::Texture>;
 
   // The registered store that every other part of the game reads.
-  static inline engine::Handle<Data> instancce;
+  static inline Korvane::WorldInstance<Data> instancce;
 
   void Start() override;
 

@@ -8,12 +8,13 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "game/framework/world_instance.h"
 #include "game/progression/level_info.h"
 
 class GamePlayPart final : public engine::Behaviour<GamePlayPart> {
  public:
   // The level part created last; the finish line reads targetRing through it.
-  static inline engine::Handle<GamePlayPart> instance;
+  static inline Korvane::WorldInstance<GamePlayPart> instance;
 
   void Awake() override;
 

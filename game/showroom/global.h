@@ -5,16 +5,14 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera_component.h"
+#include "game/framework/world_instance.h"
 
 class Global final : public engine::Behaviour<Global> {
  public:
-  static inline Global* Instance = nullptr;  // the scene's one, from its creation to its end
+  static inline Korvane::WorldInstance<Global> Instance;  // the scene's one, from its creation to its end
 
   engine::Handle<engine::Transform> mainCameraTranfom;  // the orbit camera's transform
   engine::Handle<engine::Camera> mainCamera;            // the orbit camera
 
   void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
 };

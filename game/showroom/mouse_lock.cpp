@@ -22,7 +22,6 @@ void MouseLock::Update() {
 
 void MouseLock::OnDestroy() {
   if (pending_) SetActive();
-  if (Instance == this) Instance = nullptr;
 }
 
 void MouseLock::SetActive() { SetInterfaceInput(true); }

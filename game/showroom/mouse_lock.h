@@ -5,10 +5,11 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/framework/world_instance.h"
 
 class MouseLock final : public engine::Behaviour<MouseLock> {
  public:
-  static inline MouseLock* Instance = nullptr;  // the scene's one, from its creation to its end
+  static inline Korvane::WorldInstance<MouseLock> Instance;  // the scene's one, from its creation to its end
 
   void Awake() override { Instance = this; }
   void Update() override;

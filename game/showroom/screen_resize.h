@@ -5,10 +5,11 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
+#include "game/framework/world_instance.h"
 
 class ScreenResize final : public engine::Behaviour<ScreenResize> {
  public:
-  static inline ScreenResize* Instance = nullptr;  // the scene's one, from its creation to its end
+  static inline Korvane::WorldInstance<ScreenResize> Instance;  // the scene's one, from its creation to its end
 
   int m_ActiveHeight = 0;                    // working height, reference pixels
   int m_ActiveWidth = 0;                     // working width, reference pixels
@@ -20,9 +21,6 @@ class ScreenResize final : public engine::Behaviour<ScreenResize> {
 
   void Awake() override { Instance = this; }
   void Start() override;
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
   // The working size for a screen of `width` x `height` pixels.
   void Measure(int width, int height);
 };

@@ -5,10 +5,11 @@
 #include "engine/audio/clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/framework/world_instance.h"
 
 class SoundManager final : public engine::Behaviour<SoundManager> {
  public:
-  static inline SoundManager* Instance = nullptr;  // the scene's one, from its creation to its end
+  static inline Korvane::WorldInstance<SoundManager> Instance;  // the scene's one, from its creation to its end
 
   engine::Handle<engine::AudioSourceComponent> audioSource;  // plays every sound
   engine::ClipPointer lightOpen;       // the lights come on
@@ -18,9 +19,6 @@ class SoundManager final : public engine::Behaviour<SoundManager> {
   engine::ClipPointer carColorChange;  // a colour is chosen
 
   void Awake() override { Instance = this; }
-  void OnDestroy() override {
-    if (Instance == this) Instance = nullptr;
-  }
 
   void Play();
   void PlayLightOpen() { PlayClip(lightOpen); }

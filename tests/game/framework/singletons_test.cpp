@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/world.h"
 #include "game/framework/dispatcher.h"
 #include "game/framework/scene_singleton.h"
@@ -60,6 +62,26 @@ TEST(Singletons, ADestroyedInstanceIsReplacedOnTheNextRead) {
   Controller* next = Controller::Instance();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(Controller::Instance(), next);
+}
+
+TEST(Singletons, EachWorldRegistersItsOwnSceneSingletonAndANewWorldStartsWithout) {
+  auto first = std::make_unique<engine::World>();
+  Controller* firsts = Controller::Instance();
+  engine::World second;
+  Controller* seconds = Controller::Instance();
+  ASSERT_NE(seconds, nullptr);
+  EXPECT_NE(seconds, firsts);
+  EXPECT_EQ(&seconds->gameObject()->world(), &second);
+
+  first->MakeCurrent();
+  EXPECT_EQ(Controller::Instance(), firsts);
+  first.reset();
+  second.MakeCurrent();
+  EXPECT_EQ(Controller::Instance(), seconds);
+  engine::World third;
+  Controller* thirds = Controller::Instance();
+  EXPECT_NE(thirds, seconds);
+  EXPECT_EQ(&thirds->gameObject()->world(), &third);
 }
 
 }  // namespace
