@@ -53,7 +53,6 @@ struct ContactRace {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
-    engine::Prefs::Install(nullptr);
     engine::Random::InitState(2);
     engine::InstallStandardSystems(world);
     input = &world.GetSystem<engine::InputSystem>()->input;

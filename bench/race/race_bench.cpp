@@ -74,7 +74,6 @@ struct RaceWorld {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
-    engine::Prefs::Install(nullptr);
     // A seed whose "Level1" race, with the player's car left to itself, is still on after
     // every measured frame: with some seeds a rival shoves it off the road and the rest of
     // the frames would time cars parked after the race.

@@ -2,18 +2,22 @@
 
 #include <utility>
 
+#include "engine/store/world_saves.h"
+
 namespace engine {
 
 void SaveTrouble::Report(LogLevel level, std::string_view line, std::string_view playerWords) {
+  Report(Current(), level, line, playerWords);
+}
+
+void SaveTrouble::Report(const Listener& listener, LogLevel level, std::string_view line,
+                         std::string_view playerWords) {
   Debug::Write(level, line);
-  if (const Listener& listener = Current()) listener(level, line, playerWords);
+  if (listener) listener(level, line, playerWords);
 }
 
-void SaveTrouble::SetListener(Listener listener) { Current() = std::move(listener); }
+void SaveTrouble::SetListener(Listener listener) { CurrentSaves().troubleListener = std::move(listener); }
 
-SaveTrouble::Listener& SaveTrouble::Current() {
-  static Listener listener;
-  return listener;
-}
+const SaveTrouble::Listener& SaveTrouble::Current() { return CurrentSaves().troubleListener; }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ Store::Batch::~Batch() {
 }
 
 Store::Store(std::unique_ptr<StoreBackend> backend)
-    : backend_(std::move(backend)), cache_(backend_->LoadAll()) {
+    : backend_(std::move(backend)), cache_(backend_->LoadAll()), trouble_(SaveTrouble::Current()) {
   // Whatever the backend let through, the game never sees an infinite or undefined number.
   for (auto entry = cache_.begin(); entry != cache_.end();) {
     const float* real = std::get_if<float>(&entry->second);
@@ -32,7 +32,7 @@ Store::~Store() {
   if (pending_.empty()) return;
   const std::optional<std::string> problem = backend_->Commit(pending_);
   if (!problem) return;
-  SaveTrouble::Report(LogLevel::Error,
+  SaveTrouble::Report(trouble_, LogLevel::Error,
                       "store: progress made since the last save is lost, it could not be written before "
                       "the game closed: " + *problem,
                       kCannotSaveWords);
@@ -121,7 +121,7 @@ void Store::Flush() {
   const std::optional<std::string> problem = backend_->Commit(pending_);
   if (problem) {
     if (!failing_) {
-      SaveTrouble::Report(LogLevel::Error,
+      SaveTrouble::Report(trouble_, LogLevel::Error,
                           "store: could not save (" + *problem +
                               "); the game keeps the change and tries again",
                           kCannotSaveWords);

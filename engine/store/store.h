@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/save_trouble.h"
 #include "engine/store/store_backend.h"
 #include "engine/store/store_value.h"
 
@@ -42,7 +43,8 @@ class Store {
     Store& store_;
   };
 
-  // Reads everything the backend holds, once; `backend` must not be null.
+  // Reads everything the backend holds, once; `backend` must not be null. Trouble is told to
+  // the listener of the world current now (see SaveTrouble::Current).
   explicit Store(std::unique_ptr<StoreBackend> backend);
   // A last try for pending writes; what still fails is reported as lost.
   ~Store();
@@ -88,6 +90,7 @@ class Store {
   double now_ = 0.0;        // the latest time RetryPending was given
   double last_try_ = 0.0;   // when the backend was last asked to commit
   WriteListener listener_;
+  const SaveTrouble::Listener& trouble_;
 };
 
 }  // namespace engine

@@ -31,7 +31,6 @@ struct Levels {
 
 struct RoadSoundLevels : ::testing::Test {
   void SetUp() override {
-    engine::Prefs::Install(nullptr);
     Korvane::Dispatcher::Instance().Clear();
     engine::InstallStandardSystems(world);
     // Every clip made at once, as a race finds them after the garage has made its backlog.

@@ -49,11 +49,7 @@ class RaceWorld {
     TimeMgr::RemoveAll();
     Data::instancce.reset();
     Korvane::PlayerController::chosenCarTemplate.reset();
-    if (saves) {
-      engine::Prefs::Install(std::make_unique<engine::Store>(engine::OpenDesktopStoreBackend(*saves)));
-    } else {
-      engine::Prefs::Install(nullptr);
-    }
+    if (saves) engine::Prefs::Install(std::make_unique<engine::Store>(engine::OpenDesktopStoreBackend(*saves)));
     engine::Random::InitState(seed);
     engine::InstallStandardSystems(world);
     input().SetScreenSize(kScreenWidth, kScreenHeight);
@@ -71,7 +67,6 @@ class RaceWorld {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
-    engine::Prefs::Install(nullptr);  // closes prefs.db before its folder goes
   }
   RaceWorld(const RaceWorld&) = delete;
   RaceWorld& operator=(const RaceWorld&) = delete;

@@ -1,11 +1,12 @@
 // Two worlds in one process, each run frame by frame in turn: neither sees the other's
-// scene look, screen, random draws, services, systems or enabled components, and each
-// replays as it would alone.
+// scene look, screen, random draws, services, saves, systems or enabled components, and
+// each replays as it would alone.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -18,6 +19,8 @@
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
+#include "engine/store/prefs.h"
+#include "engine/store/save_trouble.h"
 
 namespace engine {
 namespace {
@@ -111,6 +114,19 @@ TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
     EXPECT_EQ(Listed<EnabledList<Canvas>>(*world), 1u);
   }
 
+  int troubleHeardByA = 0;
+  SaveTrouble::SetListener([&](LogLevel, std::string_view, std::string_view) { ++troubleHeardByA; });
+  Prefs::SetFloat("Money", 120.0f);
+  b->world.MakeCurrent();
+  EXPECT_FALSE(Prefs::HasKey("Money")) << "one world's saves are not the other's";
+  {
+    LogCapture quiet;
+    SaveTrouble::Report(LogLevel::Error, "store: the disk is full", kCannotSaveWords);
+  }
+  EXPECT_EQ(troubleHeardByA, 0) << "nor is its trouble";
+  a->world.MakeCurrent();
+  EXPECT_EQ(Prefs::GetFloat("Money"), 120.0f);
+
   // Gone, a world leaves nothing: a new one starts on the defaults.
   b.reset();
   a.reset();
@@ -122,6 +138,8 @@ TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
   EXPECT_EQ(Camera::main(), nullptr);
   EXPECT_EQ(Listed<EnabledList<Canvas>>(fresh), 0u);
   EXPECT_FALSE(PublisherSdk::Api().initialized());
+  EXPECT_FALSE(Prefs::HasKey("Money"));
+  EXPECT_FALSE(SaveTrouble::Current());
 }
 
 }  // namespace

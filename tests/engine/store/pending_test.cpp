@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/store/memory_store_backend.h"
+#include "engine/store/prefs.h"
 #include "engine/store/save_trouble.h"
 #include "engine/store/store.h"
 
@@ -92,6 +94,22 @@ TEST_F(PendingSaves, ClosingWithSavesStillRefusedSaysTheyAreLost) {
   store.reset();
   ASSERT_EQ(trouble_.size(), 2u);
   EXPECT_NE(trouble_[1].find("lost"), std::string::npos);
+}
+
+TEST_F(PendingSaves, AWorldClosingWithSavesStillRefusedTellsItsOwnListener) {
+  std::vector<std::string> heardByTheWorld;
+  {
+    World world;
+    SaveTrouble::SetListener([&](LogLevel, std::string_view line, std::string_view) {
+      heardByTheWorld.push_back(std::string(line));
+    });
+    Prefs::Install(MakeStore());
+    log_.refusing = true;
+    Prefs::SetInt("level", 3);
+  }
+  ASSERT_EQ(heardByTheWorld.size(), 2u);
+  EXPECT_NE(heardByTheWorld[1].find("lost"), std::string::npos);
+  EXPECT_TRUE(trouble_.empty()) << "nothing reaches the listener kept outside any world";
 }
 
 TEST_F(PendingSaves, WritesOfABatchAreOneCommitWhenTheOutermostBatchEnds) {

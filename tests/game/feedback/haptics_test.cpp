@@ -25,7 +25,6 @@ using Korvane::MessageType;
 // The haptics controller in a world of its own, with the platform's haptics recorded.
 struct HapticsTest : ::testing::Test {
   void SetUp() override {
-    engine::Prefs::Install(nullptr);
     Dispatcher::Instance().Clear();
     auto recorder = std::make_unique<engine::RecordingHaptics>();
     haptics = recorder.get();

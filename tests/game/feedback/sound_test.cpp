@@ -32,7 +32,6 @@ engine::ClipPointer Beep(const char* name, float seconds = 0.5f) {
 // world that mixes sound; the event log is captured.
 struct SoundTest : ::testing::Test {
   void SetUp() override {
-    engine::Prefs::Install(nullptr);
     Korvane::Dispatcher::Instance().Clear();
     audio = world.AddSystem(std::make_unique<engine::AudioSystem>(world));
     engine::EventLog::SetSink([this](const std::string& line) { events.push_back(line); });
@@ -99,7 +98,7 @@ TEST_F(SoundTest, TheStoredSwitchMutesEveryControllerAndTheBusFlipsThemAllWithou
                {"stored off", true, 1, true}, {"any other value is off", true, -3, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::Prefs::Install(nullptr);
+    engine::Prefs::DeleteAll();
     Korvane::Dispatcher::Instance().Clear();
     if (c.stored) engine::Prefs::SetInt("SoundState", c.value);
     Build();

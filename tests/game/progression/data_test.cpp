@@ -22,7 +22,6 @@ Data::Picture MakePicture() { return std::make_shared<const engine::Texture>(1, 
 
 struct DataTest : ::testing::Test {
   void SetUp() override {
-    engine::Prefs::Install(nullptr);
     Data::instancce.reset();
     engine::Random::InitState(7);
   }
@@ -75,7 +74,7 @@ TEST_F(DataTest, LoadsTheSavedStateWithDefaultsForMissingOrMismatchedKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::Prefs::Install(nullptr);
+    engine::Prefs::DeleteAll();
     Data::instancce.reset();
     for (const Saved& s : c.saved) {
       if (s.kind == Kind::Int) engine::Prefs::SetInt(s.key, std::stoi(s.value));

@@ -26,7 +26,6 @@ constexpr float kFrame = 1.0f / 60;
 // started on what is saved when the test builds it.
 struct GarageTest : ::testing::Test {
   void SetUp() override {
-    engine::Prefs::Install(nullptr);
     Data::instancce.reset();
     Korvane::PlayerController::chosenCarTemplate.reset();
     for (const char* scene : {"Garage", "GuideLevel", "Level1", "Level2", "Level3", "LuPing"})
@@ -133,7 +132,7 @@ TEST_F(GarageTest, BuyingTakesThePriceOnlyWhenTheMoneySuffices) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::Prefs::Install(nullptr);
+    engine::Prefs::DeleteAll();
     Data::instancce.reset();
     cards.clear();
     engine::Prefs::SetFloat("Money", c.money);
@@ -242,7 +241,7 @@ TEST_F(GarageTest, PlayRacesTheCarOnShowInTheGuideUntilItIsWonThenTheStoredLevel
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::Prefs::Install(nullptr);
+    engine::Prefs::DeleteAll();
     Data::instancce.reset();
     cards.clear();
     engine::Prefs::SetInt("GuideLevel", c.guideDone);
@@ -272,7 +271,7 @@ TEST_F(GarageTest, OpensOnTheCarRacedLastWithThatCardsButtons) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    engine::Prefs::Install(nullptr);
+    engine::Prefs::DeleteAll();
     Data::instancce.reset();
     cards.clear();
     engine::Prefs::SetString("UnlockCar", "Car1,Car3");

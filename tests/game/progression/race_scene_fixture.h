@@ -56,7 +56,6 @@ struct RaceSceneTest : ::testing::Test {
 
   void SetUp() override {
     Korvane::Dispatcher::Instance().Clear();
-    engine::Prefs::Install(nullptr);
     TimeMgr::RemoveAll();
     Data::instancce.reset();
     engine::Random::InitState(11);

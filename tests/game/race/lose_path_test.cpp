@@ -28,7 +28,6 @@ struct LosePathTest : ::testing::Test {
     TimeMgr::RemoveAll();
     Data::instancce.reset();
     Korvane::PlayerController::chosenCarTemplate.reset();
-    engine::Prefs::Install(nullptr);
     engine::Prefs::Current().SetWriteListener(
         [](std::string_view key, const engine::StoreValue*) { engine::EventLog::Emit("store", {{"key", key}}); });
     engine::EventLog::SetSink([this](const std::string& line) { events.push_back(line); });
@@ -41,7 +40,6 @@ struct LosePathTest : ::testing::Test {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
-    engine::Prefs::Install(nullptr);
     // The race scene connected contacts to this world's haptics and camera.
     ContactFeedback::softImpact = nullptr;
     ContactFeedback::heavyImpact = nullptr;

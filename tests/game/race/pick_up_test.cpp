@@ -21,7 +21,6 @@ using Korvane::MessageType;
 struct PickUpTest : ContactTest {
   void SetUp() override {
     ContactTest::SetUp();
-    engine::Prefs::Install(nullptr);
     Data::instancce.reset();
     world.CreateGameObject("Data")->AddComponent<Data>();
     Dispatcher::Instance().AddListener(MessageType::PropGet, EventListenerDelegate(this, &PickUpTest::CountGet));

@@ -11,10 +11,9 @@ namespace {
 
 // Two hidden road objects, each with markers 1 to 3 under "Target_Toilet", all showing.
 struct RoadInfoTest : ::testing::Test {
-  void TearDown() override { engine::Prefs::Install(nullptr); }
-
+  // Each call lays the road afresh over a fresh player's saves.
   void Lay() {
-    engine::Prefs::Install(nullptr);
+    engine::Prefs::DeleteAll();
     road = world.CreateGameObject("Road")->AddComponent<RoadInfo>();
     for (const char* name : {"Board", "Arch"}) {
       engine::GameObject* holder = world.CreateGameObject(name);
