@@ -6,8 +6,6 @@
 #include "engine/core/event_log.h"
 #include "engine/core/log.h"
 #include "engine/core/printable_text.h"
-#include "engine/services/recording_haptics.h"
-#include "engine/services/services.h"
 
 namespace racer {
 
@@ -24,8 +22,6 @@ std::string EventOutput::Open(const std::string& path) {
   logSink_ = engine::Debug::AddSink([](engine::LogLevel level, std::string_view text) {
     engine::EventLog::Emit("log", {{"level", std::string_view(engine::LogLevelName(level))}, {"text", text}});
   });
-  engine::Services::SetHaptics(std::make_unique<engine::RecordingHaptics>(
-      [](std::string_view pattern) { engine::EventLog::Emit("haptic", {{"pattern", pattern}}); }));
   return {};
 }
 

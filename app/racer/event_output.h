@@ -1,5 +1,5 @@
 // Where the --events log goes: a file or standard output, one JSON object a line, and the
-// engine's sources wired into it (console lines, haptics, quit).
+// engine's sources wired into it (console lines, quit).
 #pragma once
 
 #include <cstdio>

@@ -4,9 +4,7 @@
 
 #include "engine/core/event_log.h"
 #include "engine/core/printable_text.h"
-#include "engine/platform/save_trouble_notice.h"
 #include "engine/store/desktop_store.h"
-#include "engine/store/prefs.h"
 
 namespace racer {
 
@@ -37,11 +35,10 @@ void ReportWrite(std::string_view key, const engine::StoreValue* value) {
 
 }  // namespace
 
-void InstallSaves(const std::filesystem::path& folder) {
-  engine::TellSaveTroubleToPlayer("racer", true);
+std::unique_ptr<engine::Store> OpenSaves(const std::filesystem::path& folder) {
   auto store = std::make_unique<engine::Store>(engine::OpenDesktopStoreBackend(folder));
   store->SetWriteListener(ReportWrite);
-  engine::Prefs::Install(std::move(store));
+  return store;
 }
 
 }  // namespace racer

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/store/store.h"
 
 namespace racer {
 
@@ -14,8 +17,8 @@ std::filesystem::path DataFolder(const std::optional<std::string>& dataDirOption
 // otherwise the reason, for the command-line message.
 std::string CheckDataFolder(const std::filesystem::path& folder);
 
-// Opens prefs.db there and installs it as the game's store; each write also becomes a
-// `store` event of the event log.
-void InstallSaves(const std::filesystem::path& folder);
+// Opens prefs.db there as the game's store; each write also becomes a `store` event of the
+// event log.
+std::unique_ptr<engine::Store> OpenSaves(const std::filesystem::path& folder);
 
 }  // namespace racer
