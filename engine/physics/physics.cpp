@@ -7,6 +7,15 @@
 namespace engine {
 namespace {
 
+// What the queries below get from the physics world before turning it into components,
+// kept by the world so that a warm query allocates nothing.
+struct QueryScratch {
+  std::vector<RaycastHit> hits;
+  std::vector<ColliderId> ids;
+};
+
+QueryScratch& Scratch() { return World::Current()->State<QueryScratch>(); }
+
 PhysicsSystem* CurrentPhysics() {
   PhysicsSystem* system = PhysicsSystem::Of(World::Current());
   if (system) system->SyncOncePerFrame();
@@ -43,7 +52,7 @@ int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::ve
   hits.clear();
   PhysicsSystem* system = CurrentPhysics();
   if (!system) return 0;
-  static std::vector<RaycastHit> raw;
+  std::vector<RaycastHit>& raw = Scratch().hits;
   system->world().RaycastAll(origin, direction, maxDistance, mask, triggers, raw);
   for (const RaycastHit& r : raw) {
     RaycastInfo info;
@@ -57,7 +66,7 @@ int Physics::OverlapSphere(const Vector3& center, float radius, std::vector<Coll
   colliders.clear();
   PhysicsSystem* system = CurrentPhysics();
   if (!system) return 0;
-  static std::vector<ColliderId> ids;
+  std::vector<ColliderId>& ids = Scratch().ids;
   system->world().OverlapSphere(center, radius, mask, triggers, ids);
   for (ColliderId id : ids)
     if (auto data = system->world().GetColliderUserData(id))

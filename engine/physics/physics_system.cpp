@@ -6,25 +6,8 @@
 #include "engine/core/game_object.h"
 
 namespace engine {
-namespace {
 
-struct Found {
-  World* world = nullptr;
-  PhysicsSystem* system = nullptr;
-};
-Found lastFound;
-
-}  // namespace
-
-PhysicsSystem::~PhysicsSystem() {
-  if (lastFound.system == this) lastFound = Found{};
-}
-
-PhysicsSystem* PhysicsSystem::Of(World* world) {
-  if (world == nullptr) return nullptr;
-  if (world != lastFound.world || lastFound.system == nullptr) lastFound = Found{world, world->GetSystem<PhysicsSystem>()};
-  return lastFound.system;
-}
+PhysicsSystem* PhysicsSystem::Of(World* world) { return world ? world->GetSystem<PhysicsSystem>() : nullptr; }
 
 // Every collider in the world was registered with its own id (Register), and a stale id
 // resolves to nothing, so what an id names is that collider: no cast needs checking it,

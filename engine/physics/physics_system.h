@@ -12,9 +12,7 @@ namespace engine {
 
 class PhysicsSystem final : public WorldSystem {
  public:
-  ~PhysicsSystem() override;
-  // The world's physics system, or null. The last answer is kept: looking a system up
-  // compares type names, and every ray cast of the game asks.
+  // The world's physics system, or null.
   static PhysicsSystem* Of(World* world);
 
   void FixedStep(float fixedDeltaTime) override;

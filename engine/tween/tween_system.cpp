@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/math/rotation.h"
-#include "engine/tween/tweens.h"
 #include "engine/tween/tween_values.h"
 
 namespace engine {
@@ -69,7 +68,7 @@ Tween TweenSystem::Make(Kind kind, Transform* transform, float duration) {
   Record& record = At(index);
   record.phase = Phase::Waiting;
   record.kind = kind;
-  record.ease = Tweens::defaultEase;
+  record.ease = defaultEase;
   record.duration = std::isfinite(duration) && duration > 0.0f ? duration : 0.0f;
   record.inverseDuration = record.duration > 0.0f ? 1.0f / record.duration : 0.0f;
   if (transform) {

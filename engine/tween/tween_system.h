@@ -37,6 +37,9 @@ class TweenSystem final : public WorldSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
+  // The ease of every tween made from now on in this world, unless it sets its own.
+  Ease defaultEase = Ease::OutQuad;
+
   // Making tweens. A null transform gives an empty tween. Start values are read when the
   // delay ends, unless From gave one.
   Tween LocalMove(Transform* transform, const glm::vec3& to, float duration);

@@ -14,9 +14,6 @@ namespace engine {
 
 class Tweens {
  public:
-  // The ease of every tween made from now on, unless it sets its own.
-  static inline Ease defaultEase = Ease::OutQuad;
-
   // The tween system of the current world, or null.
   static TweenSystem* System();
 

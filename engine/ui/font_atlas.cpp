@@ -16,10 +16,9 @@ namespace {
 // Blank texels kept around each glyph so that filtering never picks up a neighbour.
 constexpr int kPadding = 1;
 
-std::unique_ptr<FontAtlas>& DefaultSlot() {
-  static std::unique_ptr<FontAtlas> atlas;
-  return atlas;
-}
+struct DefaultAtlas {
+  std::unique_ptr<FontAtlas> atlas;
+};
 
 }  // namespace
 
@@ -49,14 +48,16 @@ std::unique_ptr<FontAtlas> FontAtlas::FromFont(std::unique_ptr<Font> font, int i
   return atlas;
 }
 
-FontAtlas* FontAtlas::Default() {
-  std::unique_ptr<FontAtlas>& slot = DefaultSlot();
+FontAtlas* FontAtlas::Default(World& world) {
+  std::unique_ptr<FontAtlas>& slot = world.State<DefaultAtlas>().atlas;
   // The font has 0 as its first face; the collection's second face is the monospaced one.
   if (!slot) slot = FromFont(Font::Load(kDefaultFontPath, 0));
   return slot.get();
 }
 
-void FontAtlas::SetDefault(std::unique_ptr<FontAtlas> atlas) { DefaultSlot() = std::move(atlas); }
+void FontAtlas::SetDefault(std::unique_ptr<FontAtlas> atlas) {
+  if (World* world = World::Current()) world->State<DefaultAtlas>().atlas = std::move(atlas);
+}
 
 std::shared_ptr<AtlasTexture> FontAtlas::SharedTexture() {
   std::shared_ptr<AtlasTexture> texture = sharedTexture_.lock();

@@ -16,6 +16,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/world.h"
 #include "engine/ui/font.h"
 
 namespace engine {
@@ -42,9 +43,11 @@ class FontAtlas {
   static std::unique_ptr<FontAtlas> FromFont(std::unique_ptr<Font> font, int initialSide = 256);
   // The atlas Bake wrote; null, with the reason in the log, when the bytes are malformed.
   static std::unique_ptr<FontAtlas> FromBaked(std::string_view bytes);
-  // The interface's shared atlas: the bundled font, loaded the first time it is asked for,
-  // unless SetDefault gave another (a baked one in the browser). Null when neither exists.
-  static FontAtlas* Default();
+  // The atlas a world's texts share: the bundled font, loaded the first time the world asks
+  // for it, unless SetDefault gave the current world another (a baked one in the browser).
+  // Null when neither exists. Each world keeps its own, as its glyphs' texture belongs to
+  // that world's drawing.
+  static FontAtlas* Default(World& world);
   static void SetDefault(std::unique_ptr<FontAtlas> atlas);
 
   ~FontAtlas();

@@ -1,6 +1,11 @@
 #include "engine/ui/ui_text.h"
 
+#include "engine/core/game_object.h"
+#include "engine/ui/font_atlas.h"
+
 namespace engine {
+
+FontAtlas* UiText::atlas() const { return font ? font : FontAtlas::Default(gameObject()->world()); }
 
 bool UiText::Matches(const TextSettings& settings, const FontAtlas* atlas) const {
   const TextSettings& old = laidOutFor_.settings;

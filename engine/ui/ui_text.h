@@ -29,10 +29,10 @@ class UiText final : public Behaviour<UiText> {
   TextEffect effect = TextEffect::None;
   glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.5f};       // shadow or outline colour
   glm::vec2 effectDistance{2.0f, -2.0f};               // shadow offset; outline uses |x| as width
-  FontAtlas* font = nullptr;                           // null: FontAtlas::Default()
+  FontAtlas* font = nullptr;                           // null: its world's FontAtlas::Default
   bool raycastTarget = false;                          // labels let presses reach their button
 
-  FontAtlas* atlas() const { return font ? font : FontAtlas::Default(); }
+  FontAtlas* atlas() const;
   // The characters placed in `frame`'s rect at `pixelsPerUnit`; laid out again only when
   // the text, its settings or the rect change.
   const std::vector<PlacedGlyph>& Layout(const UiFrame& frame, float pixelsPerUnit);

@@ -22,6 +22,8 @@ void WorldText::Awake() {
   builtOnce_ = false;
 }
 
+FontAtlas* WorldText::atlas() const { return font ? font : FontAtlas::Default(gameObject()->world()); }
+
 void WorldText::LateUpdate() { Refresh(); }
 
 void WorldText::Refresh() {

@@ -28,9 +28,9 @@ class WorldText final : public Behaviour<WorldText> {
   VerticalAlign verticalAlign = VerticalAlign::Middle;        // where the block lies across y = 0
   float lineSpacing = 1.0f;                                   // multiplies the font's line height
   int pixelSize = 64;                                         // how finely characters are drawn
-  FontAtlas* font = nullptr;                                  // null: FontAtlas::Default()
+  FontAtlas* font = nullptr;                                  // null: its world's FontAtlas::Default
 
-  FontAtlas* atlas() const { return font ? font : FontAtlas::Default(); }
+  FontAtlas* atlas() const;
 
   void Awake() override;
   // Builds the mesh again when the text, its settings or the atlas's size changed, and brings

@@ -13,7 +13,7 @@ TEST_F(SequenceTest, ChildrenRunAtTheirPlacesAndEachStartsWhereTheLastLeftOff) {
   double callbackAt = -1.0;
   int completions = 0;
   float xWhenComplete = 0.0f;
-  Tweens::defaultEase = Ease::Linear;
+  tweens->defaultEase = Ease::Linear;
   Sequence sequence = Tweens::NewSequence()
                           .Append(Tweens::LocalMoveX(panel, 1.0f, 0.5f))
                           .Join(Tweens::LocalMoveY(panel, 2.0f, 0.25f))
@@ -24,7 +24,6 @@ TEST_F(SequenceTest, ChildrenRunAtTheirPlacesAndEachStartsWhereTheLastLeftOff) {
                             ++completions;
                             xWhenComplete = panel->localPosition().x;
                           });
-  Tweens::defaultEase = Ease::OutQuad;
   EXPECT_EQ(sequence.cursor(), 1.25f);
   RunFrames(2, 0.125f);
   EXPECT_EQ(panel->localPosition(), glm::vec3(0.5f, 2.0f, 0.0f));
