@@ -104,6 +104,9 @@ struct RaceWorld {
   void RaceIn(int scene) {
     world.LoadScene(scene);
     Frames(kFramesToRacing);
+    // A player who has raced before has money saved: the first coin then changes a saved
+    // value instead of writing the save's first key, which happens once in a player's life.
+    Data::instancce->AddMoney(0.0f);
   }
 
   long long frame = 0;     // frames run since the world was made

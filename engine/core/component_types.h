@@ -1,6 +1,8 @@
 // What a world knows of its component types: each added component gets the number of its
 // exact type, and "is a component of that type a T?" is answered once per pair of types and
-// kept, so finding components by type walks numbers instead of casting each component.
+// kept, so finding components by type walks numbers instead of casting each component. Room
+// for the answers is made only as components are added (a scene being built), so that a
+// question asked for the first time mid-race never allocates.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +26,15 @@ class ComponentTypes {
     if constexpr (std::is_same_v<T, Component>) {
       return component;
     } else {
-      const int asked = TypeNumbers<ComponentTypes>::Of<T>();
-      int8_t& known = Answer(asked, component->typeNumber());
-      if (known == kUnknown) known = dynamic_cast<T*>(component) ? kYes : kNo;
-      if (known == kNo) return nullptr;
+      int8_t* known = Answer(TypeNumbers<ComponentTypes>::Of<T>(), component->typeNumber());
+      bool yes;
+      if (known && *known != kUnknown) {
+        yes = *known == kYes;
+      } else {
+        yes = dynamic_cast<T*>(component) != nullptr;
+        if (known) *known = yes ? kYes : kNo;
+      }
+      if (!yes) return nullptr;
       if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(component);
       else return dynamic_cast<T*>(component);
     }
@@ -35,7 +42,9 @@ class ComponentTypes {
 
  private:
   static constexpr int8_t kUnknown = -1, kNo = 0, kYes = 1;
-  int8_t& Answer(int asked, int exact);
+  // Where the answer is kept; null for a type first asked since the last component was added,
+  // which is judged afresh until then.
+  int8_t* Answer(int asked, int exact);
 
   std::unordered_map<std::type_index, int> numbers_;
   // answers_[asked type][exact type]

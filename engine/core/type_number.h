@@ -13,6 +13,8 @@ class TypeNumbers {
     static const int number = next_++;
     return number;
   }
+  // How many types of the family have a number so far.
+  static int Count() { return next_; }
 
  private:
   static inline int next_ = 0;

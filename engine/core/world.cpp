@@ -166,7 +166,21 @@ GameObject* World::Find(std::string_view namePath) const {
   return nullptr;
 }
 
-void World::OnComponentAdded(Component* component) { RefreshComponent(component); }
+void World::OnComponentAdded(Component* component) {
+  CountHooks(component, 1);
+  RefreshComponent(component);
+}
+
+// The hook lists keep room for every component that has the hook, so one that starts
+// running mid-race (a rocket armed, a car shown again) joins them without growing them.
+void World::CountHooks(const Component* component, int change) {
+  for (int list = 0; list < 3; ++list) {
+    if (!(component->hooks_ & kListBits[list])) continue;
+    hooked_[list] = static_cast<size_t>(static_cast<std::ptrdiff_t>(hooked_[list]) + change);
+    std::vector<Component*>& entries = lists_[list];
+    if (entries.capacity() < hooked_[list]) entries.reserve(std::max(hooked_[list], 2 * entries.capacity()));
+  }
+}
 
 void World::RefreshComponent(Component* c) {
   if (c->destroyed_) return;
@@ -337,6 +351,7 @@ void World::DestroyNow(GameObject* object) {
     for (const auto& c : o->components_) {
       if (c->awoken_) Guarded([&c] { c->OnDestroy(); });
       c->destroyed_ = true;
+      CountHooks(c.get(), -1);
     }
   for (GameObject* o : subtree)
     for (auto& system : systems_) system->OnGameObjectDestroyed(*o);
@@ -364,6 +379,7 @@ void World::DestroyComponentNow(Component* c) {
   }
   if (c->awoken_) Guarded([c] { c->OnDestroy(); });
   c->destroyed_ = true;
+  CountHooks(c, -1);
   auto& owned = c->owner_->components_;
   std::erase_if(owned, [c](const auto& p) { return p.get() == c; });
 }

@@ -145,6 +145,7 @@ class World {
   void AddToList(Component* c, int list);
   void RemoveFromList(Component* c, int list);
   void CompactList(int list);
+  void CountHooks(const Component* component, int change);
   void DestroyNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void FreeObject(GameObject* object);
@@ -168,6 +169,7 @@ class World {
   int deferDepth_ = 0;
 
   std::vector<Component*> lists_[3];
+  size_t hooked_[3] = {0, 0, 0};  // components that have each list's hook, running or not
   bool listDirty_[3] = {false, false, false};
   int iterating_ = -1;
 

@@ -45,6 +45,17 @@ PhysicsWorld::PhysicsWorld() {
   events_.reserve(64);
 }
 
+// Room grows with the colliders, while a scene is being built, not when cars first bunch up
+// mid-race: every collider can be moved at once, and a crowded grid keeps about one and a
+// half candidate pairs a collider.
+void PhysicsWorld::ReserveListsForColliders() {
+  const std::size_t colliders = colliders_.capacity();
+  dirty_.reserve(colliders);
+  events_.reserve(colliders);
+  candidates_.reserve(2 * colliders);
+  found_.reserve(2 * colliders);
+}
+
 PhysicsWorld::BodyRecord* PhysicsWorld::Find(BodyId id) {
   if (id.index >= bodies_.size()) return nullptr;
   BodyRecord& record = bodies_[id.index];
@@ -95,6 +106,7 @@ ColliderId PhysicsWorld::AddCollider(const ColliderDesc& desc) {
   if (attached && Find(desc.body) == nullptr) return ColliderId{};
   if (!IsFinite(desc.pose.position) || !IsFinite(desc.pose.scale)) return ColliderId{};
   const std::uint32_t index = TakeSlot(colliders_, freeColliders_);
+  ReserveListsForColliders();
   ColliderRecord& record = colliders_[index];
   const ColliderRecord previous = record;
   record = ColliderRecord{};

@@ -70,10 +70,12 @@ class PhysicsWorld {
   // Sorted by pair (a, b); rewritten by every update.
   const std::vector<ContactEvent>& Events() const { return events_; }
   // Hands the last update's events over and leaves Events() empty. The two lists trade
-  // places, so both keep their room and a steady stream of contacts never allocates.
+  // places, and the one handed back gets the other's room, so a stream of contacts never
+  // allocates once the lists have grown.
   void TakeEvents(std::vector<ContactEvent>& events) {
     events.swap(events_);
     events_.clear();
+    events_.reserve(events.capacity());
   }
 
   // --- queries (the direction need not be normalised; a zero one finds nothing) ---
@@ -148,6 +150,7 @@ class PhysicsWorld {
   const BodyRecord* Find(BodyId id) const;
   ColliderId IdOf(std::uint32_t index) const { return ColliderId{index, colliders_[index].generation}; }
 
+  void ReserveListsForColliders();
   void MarkDirty(std::uint32_t index);
   void MarkChanged(std::uint32_t index);
   void Refresh(std::uint32_t index);

@@ -19,6 +19,9 @@ void DouDongController::Start() {
   if (!Registered()) return;
   isDoudong = engine::Prefs::GetInt(kStateKey, 0) == 0;
   Listen(true);
+  // The world's motor (a recorder where the platform installed none) is made with the race,
+  // not at its first bump.
+  engine::Services::haptics();
 }
 
 void DouDongController::OnDestroy() {

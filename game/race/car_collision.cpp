@@ -60,6 +60,7 @@ CarCollision* CarOfBox(const engine::Transform& box) {
 }  // namespace
 
 void CarCollision::Awake() {
+  boxes_.reserve(kBoxesPerCar);
   AddContactBoxes();
   if (isAiCar) return;
   engine::GameObject* player = engine::GameObject::FindWithTag("Player");
@@ -290,13 +291,9 @@ void CarCollision::PauseState(bool isPause) {
 
 void CarCollision::InvincibilityState(bool result) {
   if (AICar* driver = isAiCar ? Driver() : nullptr) driver->isInvincibilityState = result;
-  // Contacts come a few at a time, never every frame; the list keeps its room between them,
-  // and starts with room for a car's boxes so that the first contact of a race finds it too.
-  static std::vector<engine::BoxCollider*> boxes;
-  boxes.clear();
-  boxes.reserve(kBoxesPerCar);
-  gameObject()->GetComponentsInChildren(boxes);
-  for (engine::BoxCollider* box : boxes) box->SetEnabled(!result);
+  boxes_.clear();
+  gameObject()->GetComponentsInChildren(boxes_);
+  for (engine::BoxCollider* box : boxes_) box->SetEnabled(!result);
   if (const engine::Transform* model = carModel.get())
     if (auto* box = model->gameObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(!result);
 }

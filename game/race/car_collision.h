@@ -8,6 +8,8 @@
 // that none runs after the car is gone.
 #pragma once
 
+#include <vector>
+
 #include "engine/anim/particle_system.h"
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
@@ -57,6 +59,10 @@ class CarCollision final : public engine::Behaviour<CarCollision> {
   AICar* Driver() const;
   bool GroundBelow(const engine::Transform& from);
   bool OwnCollider(const engine::Collider* other) const;
+
+  // The car's boxes while they are switched off and on; room for them is made on waking, so
+  // that the race's first obstacle or rocket finds it.
+  std::vector<engine::BoxCollider*> boxes_;
 
   bool isAction = false;      // a fall is under way; the off-road check waits
   engine::RaycastInfo hit;    // scratch record of the ground probes

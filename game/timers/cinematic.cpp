@@ -4,15 +4,6 @@
 #include "engine/core/world.h"
 #include "game/timers/time_mgr.h"
 
-namespace {
-
-// More delayed calls than a busy race has pending at once (coins coming back, cars hidden by
-// obstacles or knocked over, rivals' lane holds, rockets): reserved while the scene is built,
-// so that a pile-up of contacts in the race never grows the pool.
-constexpr std::size_t kSceneTimers = 128;
-
-}  // namespace
-
 void Cinematic::Awake() {
   PoolRoot = engine::GameObject::Create("FxPool");
   TimeMgr::Reserve(kSceneTimers);

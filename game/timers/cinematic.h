@@ -3,6 +3,8 @@
 // A scene that uses timers holds exactly one.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -16,6 +18,11 @@ enum class HierarchyForCreate {
 
 class Cinematic : public engine::Behaviour<Cinematic> {
  public:
+  // More delayed calls than a busy race has pending at once (coins coming back, cars hidden
+  // by obstacles or knocked over, rivals' lane holds, rockets): reserved while the scene is
+  // built, so that a pile-up of contacts in the race never grows the pool.
+  static constexpr std::size_t kSceneTimers = 128;
+
   // The "FxPool" object of the latest driver; empty once its scene is gone.
   static inline engine::Handle<engine::GameObject> PoolRoot;
 

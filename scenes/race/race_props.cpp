@@ -180,9 +180,9 @@ engine::GameObject* AddRocket(engine::Transform* carrier, float side, const Mode
   rest->transform().SetLocalPosition({side * 0.6f * kCarWidth, kCarHeight, -0.2f * kCarLength});
   engine::GameObject* rocket = Object("Rocket", &rest->transform(), kCarContactLayer);
   rocket->SetTag("Rocket");
-  rocket->SetActive(false);
   Draw(rocket, models.rocket);
-  Burst(Object("Trail", &Object("Obj", &rocket->transform())->transform()), 20, engine::Color::white, true);
+  engine::GameObject* trailHolder = Object("Trail", &Object("Obj", &rocket->transform())->transform());
+  engine::ParticleSystem* trail = Burst(trailHolder, 20, engine::Color::white, true);
   auto* shape = rocket->AddComponent<engine::CapsuleCollider>();
   shape->isTrigger = true;
   shape->radius = 0.6f;
@@ -191,6 +191,11 @@ engine::GameObject* AddRocket(engine::Transform* carrier, float side, const Mode
   auto* weapon = rocket->AddComponent<Weapon>();
   weapon->collider = shape;
   weapon->rocketEffect = Burst(Object("RocketEffect", &rest->transform()), 40, engine::Color{1.0f, 0.55f, 0.1f, 1.0f});
+  // Started with the race and then hidden: its first launch finds the weapon listening for
+  // the race's end and the trail's particles made, instead of making them mid-race.
+  rocket->world().StartNow(weapon);
+  rocket->world().StartNow(trail);
+  rocket->SetActive(false);
   return rocket;
 }
 

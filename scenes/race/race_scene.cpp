@@ -9,6 +9,7 @@
 #include "game/race/prop_collision.h"
 #include "game/race/speed_controller.h"
 #include "game/timers/cinematic.h"
+#include "game/timers/time_mgr.h"
 #include "scenes/game_layers.h"
 #include "scenes/player_data.h"
 #include "scenes/race/race_camera.h"
@@ -22,6 +23,11 @@
 
 namespace scenes {
 namespace {
+
+// A rival keeps a lane hold pending most of the race, and two more waits while an obstacle
+// hides it or a rocket knocks it over. Made with the race on top of the scene's own timers,
+// so that a long grid's holds never grow the timer pool mid-race.
+constexpr std::size_t kWaitsPerRival = 3;
 
 // Without the garage (a race opened straight from the command line) the player races Car1.
 void ChooseCarIfNone() {
@@ -55,6 +61,7 @@ void BuildRaceScene(const RaceLayout& layout) {
     engine::Physics::IgnoreLayerCollision(kCollisionLayer, layer);
 
   engine::GameObject::Create("Cinematic")->AddComponent<Cinematic>();
+  TimeMgr::Reserve(Cinematic::kSceneTimers + kWaitsPerRival * layout.rivals.size());
   BuildSun();
   const RaceTrack track = BuildRaceTrack(layout.track);
   BuildRoadTargets(track.path->vertexPath(), layout.track.style, nullptr);

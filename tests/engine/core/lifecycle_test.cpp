@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tests/support/counting_new.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,11 @@ struct Recorder : Behaviour<Recorder> {
 };
 
 struct Quiet : Behaviour<Quiet> {};
+
+struct Ticker : Behaviour<Ticker> {
+  int ticks = 0;
+  void Update() override { ++ticks; }
+};
 
 struct Thrower : Behaviour<Thrower> {
   void Update() override { throw std::runtime_error("wheel fell off"); }
@@ -76,6 +82,31 @@ TEST_F(LifecycleTest, AwakeWaitsForTheObjectToBecomeActive) {
   object->SetActive(true);
   const std::vector<std::string> expected = {"r.Awake", "r.OnEnable"};
   EXPECT_EQ(journal, expected);
+}
+
+// A race keeps things hidden until they are needed (rockets, pick-ups): showing them mid-race
+// must find the frame's lists ready, since that frame must not allocate.
+TEST_F(LifecycleTest, ObjectsShownLaterJoinTheFrameWithoutAllocating) {
+  std::vector<Ticker*> shown, hidden;
+  for (int i = 0; i < 40; ++i) shown.push_back(world.CreateGameObject()->AddComponent<Ticker>());
+  GameObject* holder = world.CreateGameObject("hidden");
+  holder->SetActive(false);
+  for (int i = 0; i < 40; ++i) {
+    GameObject* child = world.CreateGameObject();
+    child->transform().SetParent(&holder->transform(), false);
+    hidden.push_back(child->AddComponent<Ticker>());
+  }
+  world.Frame(1.0f / 60);
+  world.Frame(1.0f / 60);
+
+  const std::size_t before = AllocationCount();
+  holder->SetActive(true);
+  world.Frame(1.0f / 60);
+  world.Frame(1.0f / 60);
+  const std::size_t made = AllocationCount() - before;
+  EXPECT_EQ(made, 0u);
+  EXPECT_EQ(shown.back()->ticks, 4);
+  EXPECT_EQ(hidden.back()->ticks, 2);
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndCallsDisableThenDestroy) {

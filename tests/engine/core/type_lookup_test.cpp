@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "tests/support/counting_new.h"
 
 namespace engine {
 namespace {
@@ -61,6 +62,35 @@ TEST(ComponentLookup, CopiesAndDestroyedComponentsAreJudgedByTheirOwnState) {
   world.Frame(1.0f / 60);
   EXPECT_EQ(copy->GetComponent<Shape>(), nullptr);
   EXPECT_NE(original->GetComponent<Shape>(), nullptr);
+}
+
+// A race asks some questions long after its scene was built (the first spark, the first
+// rocket), some of them never asked before in the program: answering must not allocate in
+// the frame, and the answer must still be right.
+struct NeverAskedBefore : Component {
+  std::unique_ptr<Component> Clone() const override { return nullptr; }
+};
+
+TEST(ComponentLookup, QuestionsFirstAskedAfterTheTypesWereAddedAreAnsweredWithoutAllocating) {
+  World world;
+  GameObject* early = world.CreateGameObject("early");
+  early->AddComponent<Label>();
+  EXPECT_EQ(early->GetComponent<Shape>(), nullptr);
+  GameObject* late = world.CreateGameObject("late");
+  auto* round = late->AddComponent<Round>();
+  auto* cube = late->AddComponent<Cube>();
+
+  const std::size_t before = AllocationCount();
+  Shape* shape = late->GetComponent<Shape>();
+  Square* square = late->GetComponent<Square>();
+  NeverAskedBefore* never = late->GetComponent<NeverAskedBefore>();
+  Square* again = late->GetComponent<Square>();
+  const std::size_t made = AllocationCount() - before;
+  EXPECT_EQ(shape, round);
+  EXPECT_EQ(square, cube) << "a cube is a square";
+  EXPECT_EQ(again, cube);
+  EXPECT_EQ(never, nullptr);
+  EXPECT_EQ(made, 0u);
 }
 
 struct Clock : WorldSystem {
