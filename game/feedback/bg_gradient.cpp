@@ -44,22 +44,26 @@ glm::vec4 BgGradient::ColorAt(float r) const {
 std::vector<std::uint8_t> BgGradient::Paint(glm::ivec2 size) const {
   const int width = size.x;
   const int height = size.y;
-  std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-  // A screen is half a million pixels: the colours of a row and of a column are worked out
-  // once, and only the diagonal reads the curve per pixel.
+  // A phone's screen is millions of pixels: the colours of a column are worked out once, only
+  // the diagonal reads the curve per pixel, and each row is written once, straight after the
+  // one above it, rather than into a picture first cleared to nothing.
   std::vector<Texel> byColumn(static_cast<size_t>(width));
   for (int x = 0; x < width; ++x) byColumn[x] = ToTexel(ColorAt(static_cast<float>(x) / static_cast<float>(width)));
   const Texel plain = ToTexel(startColor);
-  for (int y = 0; y < height; ++y) {
-    // Row y counts from the bottom of the screen; the picture keeps its rows from the top.
-    Texel* row = reinterpret_cast<Texel*>(pixels.data()) + static_cast<size_t>(height - 1 - y) * width;
+  std::vector<Texel> row(static_cast<size_t>(width));
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(static_cast<size_t>(width) * height * sizeof(Texel));
+  // The picture keeps its rows from the top; y counts from the bottom of the screen.
+  for (int y = height - 1; y >= 0; --y) {
     const float up = static_cast<float>(y) / static_cast<float>(height);
-    if (gradientType == GradientType::Vertical) std::fill(row, row + width, ToTexel(ColorAt(up)));
-    if (gradientType == GradientType::Horizontal) std::copy(byColumn.begin(), byColumn.end(), row);
-    if (gradientType == GradientType::None) std::fill(row, row + width, plain);
+    if (gradientType == GradientType::Vertical) std::fill(row.begin(), row.end(), ToTexel(ColorAt(up)));
+    if (gradientType == GradientType::None) std::fill(row.begin(), row.end(), plain);
     if (gradientType == GradientType::Diagonal)
       for (int x = 0; x < width; ++x)
         row[x] = ToTexel(ColorAt(0.5f * static_cast<float>(x) / static_cast<float>(width) + 0.5f * up));
+    const std::vector<Texel>& source = gradientType == GradientType::Horizontal ? byColumn : row;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(source.data());
+    pixels.insert(pixels.end(), bytes, bytes + source.size() * sizeof(Texel));
   }
   return pixels;
 }
