@@ -7,6 +7,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/scene.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_button.h"
@@ -21,6 +22,7 @@
 #include "game/showroom/ui_light_flare.h"
 #include "scenes/content/picture.h"
 #include "scenes/content/showroom_studio.h"
+#include "scenes/scene_catalog.h"
 #include "scenes/ui_element.h"
 
 namespace scenes {
@@ -99,6 +101,24 @@ ButtonAnim* Wire(ButtonAnim* anim) {
   return anim;
 }
 
+// A round button of the toggles' dark glass with a light rim, in the top left corner clear of
+// the title, and an arrow pointing back: the way to the garage for a phone, which has no key
+// to leave by.
+void BuildBackButton(engine::GameObject* canvas) {
+  engine::GameObject* button = UiElement("BackButton", canvas, {0.0f, 1.0f}, {72, -90}, {92, 92});
+  auto* rim = button->AddComponent<engine::UiImage>();
+  rim->texture = RoundPicture();
+  rim->color = {kSoft.r, kSoft.g, kSoft.b, 0.45f};
+  auto* press = button->AddComponent<engine::UiButton>();
+  press->pressedScale = 0.9f;
+  press->onClick.AddListener([] { LeaveShowroom(); });
+  auto* face = UiElement("Face", button, kCentre, {0, 0}, {84, 84})->AddComponent<engine::UiImage>();
+  face->texture = RoundPicture();
+  face->color = {kPanel.r, kPanel.g, kPanel.b, 0.85f};
+  face->raycastTarget = false;
+  UiLabel(UiElement("Arrow", button, kCentre, {-2, 3}, {84, 84}), "←", 50.0f, glm::vec4(1));
+}
+
 // The part labels: a template kept switched off, copied once per labelled part. Each label
 // stands on its part's point: a stem up from the point and the name on a dark tab.
 void BuildLabels(engine::GameObject* canvas) {
@@ -132,10 +152,13 @@ ShowroomInterface BuildShowroomInterface() {
   UiLabel(UiElement("Hint", canvas, {0.5f, 1.0f}, {0, -150}, {680, 50}), "Tap the paint to choose a colour", 30.0f, kSoft);
   UiLabel(UiElement("Controls", canvas, {0.5f, 0.0f}, {0, 70}, {700, 50}), "Drag to turn  -  pinch or scroll to zoom",
         28.0f, kSoft);
+  BuildBackButton(canvas);
   BuildLabels(canvas);
   BuildColorRing(canvas);
   return {canvas, Wire<UILightFlare>(ToggleButton("LightsButton", "LIGHTS", canvas, -kToggleOffsetX)),
           Wire<UIExplode>(ToggleButton("ExplodeButton", "EXPLODE", canvas, kToggleOffsetX))};
 }
+
+void LeaveShowroom() { engine::SceneManager::LoadScene(kGarageScene); }
 
 }  // namespace scenes

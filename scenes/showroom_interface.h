@@ -1,5 +1,5 @@
-// The showroom's interface: its title and hints, the colour ring, the lights and
-// exploded-view buttons, and the part labels with their template.
+// The showroom's interface: its title and hints, the way back to the garage, the colour
+// ring, the lights and exploded-view buttons, and the part labels with their template.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -22,5 +22,8 @@ struct ShowroomInterface {
 // The canvas and everything on it, laid out on the reference height so that the labels'
 // working size (ScreenResize) is the canvas's own.
 ShowroomInterface BuildShowroomInterface();
+
+// Leaves the showroom for the garage: what its back button does, and the browser's back.
+void LeaveShowroom();
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 // The showroom as a player runs it: started by name, turned and zoomed by a scripted drag
-// and wheel, repainted, lit and taken apart by its buttons, and left with Escape.
+// and wheel, repainted, lit and taken apart by its buttons, left for the garage by its back
+// button, and left with Escape.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,19 @@ TEST(ShowroomRun, TheLightsButtonFliesTheFlaresInToTheLampsWithItsSound) {
   EXPECT_EQ(sounds[0]["clip"], "light_open");
   EXPECT_GT(CountPixels(dir / "lit.png", glare), CountPixels(dir / "dark.png", glare) + 400)
       << "a headlamp's flare glares over the scene";
+}
+
+TEST(ShowroomRun, TheBackButtonOpensTheGarage) {
+  TempDir dir;
+  // The round button in the top left corner, its middle 72 and 90 reference pixels in from it.
+  const RunResult run = RunShowroom(dir, "back", "20 tap 0.1 0.0703\n");
+  const auto events = ParseEvents(run.events);
+  const auto scenes = OfType(events, "scene");
+  ASSERT_EQ(scenes.size(), 2u);
+  EXPECT_EQ(scenes[1]["name"], "Garage");
+  const auto quits = OfType(events, "quit");
+  ASSERT_EQ(quits.size(), 1u);
+  EXPECT_EQ(quits[0]["frame"], 280) << "the game goes on to the last frame asked for";
 }
 
 TEST(ShowroomRun, EscapeLeavesTheShowroom) {
