@@ -81,11 +81,14 @@
     }
   }
 
-  // The wasm and the data download side by side, counted into the bar; the game's script
-  // starts once the small data file is in, and takes the code as soon as it is compiled.
+  // The wasm and the data download side by side, counted into the bar (whose whole may come
+  // in a moment after them); the game's script starts once the small data file is in, and
+  // takes the code as soon as it is compiled.
   async function load() {
-    page.loading.total = await expectedBytes();
-    showProgress();
+    const total = expectedBytes().then((bytes) => {
+      page.loading.total = bytes;
+      showProgress();
+    });
     const game = compileGame();
     game.catch(() => {});  // a failure is reported where the script waits for it
     Module.instantiateWasm = (imports, receive) => {
@@ -95,6 +98,7 @@
     };
     const data = await new Response(counted(await fetch("racer.data"), "racer.data")).arrayBuffer();
     page.data = data;  // the game takes it at start (app/web/web_page.cpp)
+    await total;
     const script = document.createElement("script");
     script.src = "racer.js";
     script.onerror = () => fail("The game could not be loaded. Check the connection and reload the page.");
