@@ -1,5 +1,6 @@
 // The page around the game: the loading screen with its progress bar until the first frame, a
 // plain message when the browser cannot run it, the prompt to turn a sideways phone upright,
+// the showroom's entry in the browser's history,
 // the state tests and bug reports read (window.racerState), and the service worker that lets
 // the game start offline.
 "use strict";
@@ -31,6 +32,7 @@
     },
     scene(name) {
       if (!(name in page.sceneShownMs)) page.sceneShownMs[name] = performance.now();
+      keepShowroomInHistory(name);
     },
     // The game found no WebGL2 (or could not draw with it) and says why.
     fail(text) {
@@ -145,6 +147,18 @@
   }
   addEventListener("resize", coverWhenSideways);
   coverWhenSideways();
+
+  // The showroom gets an entry of its own in the browser's history, so the browser's back (a
+  // phone's back gesture) returns from it to the garage instead of leaving the game; when the
+  // showroom's own back button has left it, its entry goes again.
+  function keepShowroomInHistory(scene) {
+    const inShowroomEntry = history.state?.racer === "showroom";
+    if (scene === "Showroom" && !inShowroomEntry) history.pushState({ racer: "showroom" }, "");
+    else if (scene !== "Showroom" && inShowroomEntry) history.back();
+  }
+  addEventListener("popstate", () => {
+    if (history.state?.racer !== "showroom" && page.firstFrameMs !== null) Module._racer_leave_showroom();
+  });
 
   // After the first tap, where the browser allows it, the game fills the screen and keeps it
   // upright; a browser that refuses either leaves the page as it is.

@@ -18,6 +18,8 @@
 #include "engine/ui/ui_rect.h"
 #include "game/progression/race_pause.h"
 #include "game/race/player_controller.h"
+#include "scenes/scene_catalog.h"
+#include "scenes/showroom_interface.h"
 
 namespace racer_web {
 namespace {
@@ -104,6 +106,13 @@ EMSCRIPTEN_KEEPALIVE void racer_page_covered(int covered) {
   if (!exposed) return;
   exposed->MakeCurrent();
   engine::CurrentInput().PushFocus(covered == 0);
+}
+// The browser's back from the showroom's own entry in its history: the garage, as the
+// showroom's back button opens it; anywhere else it does nothing.
+EMSCRIPTEN_KEEPALIVE void racer_leave_showroom() {
+  if (!exposed || exposed->activeScene().buildIndex() != scenes::kShowroomScene) return;
+  exposed->MakeCurrent();
+  scenes::LeaveShowroom();
 }
 EMSCRIPTEN_KEEPALIVE float racer_money() { return engine::Prefs::GetFloat("Money", 0.0f); }
 EMSCRIPTEN_KEEPALIVE int racer_level() { return engine::Prefs::GetInt("GameLevel", 1); }

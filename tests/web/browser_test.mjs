@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium as a phone user meets it: a 390 x 844 touch
 // screen at three device pixels a point. Loads with a progress bar, boots to the garage, taps
 // Play, steers with a drag, looks at the race, pauses it by hiding the page and by turning the
-// phone sideways, wins it, and checks that money and level survive a reload, that bad
+// phone sideways, wins it, leaves the showroom by its button and by the browser's back, and
+// checks that money and level survive a reload, that bad
 // saved values read as defaults, that a browser without WebGL2 is told so, and that the game
 // starts offline once opened. No page may log an error on the console.
 //
@@ -298,6 +299,23 @@ describe("the browser build on a phone", () => {
       await page.goto(server.url + "?seed=7&scene=" + wanted);
       assert.equal(await waitForScene(page, [opened]), opened, `?scene=${wanted}`);
     }
+  });
+
+  test("the showroom's back button and the browser's back both return to the garage", async () => {
+    await page.goto(server.url + "?seed=7&scene=Showroom");
+    assert.equal(await waitForScene(page, ["Showroom"]), "Showroom");
+    await page.waitForFunction(() => history.state?.racer === "showroom");
+    await tapButton(page, "back");
+    assert.equal(await waitForScene(page, ["Garage"]), "Garage");
+    await page.waitForFunction(() => history.state === null, null, { timeout: 10000 });
+
+    await page.goto(server.url + "?seed=7&scene=Showroom");
+    assert.equal(await waitForScene(page, ["Showroom"]), "Showroom");
+    await page.waitForFunction(() => history.state?.racer === "showroom");
+    await page.goBack();
+    assert.equal(await waitForScene(page, ["Garage"]), "Garage");
+    assert.match(page.url(), /scene=Showroom/, "still on the game's page");
+    assert.equal(await page.evaluate(() => racerState.frame > 0), true);
   });
 
   test("a browser without WebGL2 is told so", async () => {
