@@ -7,8 +7,6 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
-#include "game/race/player_controller.h"
-#include "game/race/prop_collision.h"
 
 namespace {
 
@@ -60,7 +58,7 @@ void Data::Start() {
   headSpritesPools.clear();
   headNamePools.clear();
   if (!instancce) instancce = this;
-  PropCollision::addMoney = [](float amount) { if (Data* data = instancce.get()) data->AddMoney(amount); };
+  PlayerAccount::registered = instancce.get();
   LoadPlayerData();
   engine::DontDestroyOnLoad(gameObject());
 }
@@ -104,10 +102,7 @@ void Data::addUnLockCar(const std::string& name) {
 }
 
 // The player's car controller copies its body from the chosen car when a race is created.
-void Data::SetPlayerCar(engine::GameObject* obj) {
-  PlayerCar = obj;
-  Korvane::PlayerController::chosenCarTemplate = obj;
-}
+void Data::SetPlayerCar(engine::GameObject* obj) { PlayerCar = obj; }
 
 void Data::UpdateLevel() {
   if (isGuideLevel) {

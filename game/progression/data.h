@@ -1,6 +1,7 @@
 // The player's lasting state (level, guide done, money, unlocked cars), written to the save
 // store the moment it changes, and the pools a race draws its look from: rivals' faces and
-// names, rival car templates, road textures and skies. Made once per run and kept.
+// names, rival car templates, road textures and skies. Made once per run and kept; it is the
+// account the race pays coins into and takes the chosen car from.
 #pragma once
 
 #include <memory>
@@ -12,8 +13,9 @@
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "game/framework/world_instance.h"
+#include "game/race/player_account.h"
 
-class Data final : public engine::Behaviour<Data> {
+class Data final : public engine::Behaviour<Data, PlayerAccount> {
  public:
   using Picture = std::shared_ptr<const engine::Texture>;
 
@@ -22,13 +24,13 @@ class Data final : public engine::Behaviour<Data> {
 
   void Start() override;
 
-  void AddMoney(float addNum);
+  void AddMoney(float addNum) override;
   void ReduceMoney(float num) { AddMoney(-num); }
   bool EnoughMoney(float targetNum) const { return !(targetNum > Money); }
   float GetMoney() const { return Money; }
   void addUnLockCar(const std::string& name);
   void SetPlayerCar(engine::GameObject* obj);
-  engine::GameObject* GetPlayerCar() const { return PlayerCar.get(); }
+  engine::GameObject* GetPlayerCar() const override { return PlayerCar.get(); }
   // After a won race: the guide level is marked done, otherwise the level steps 1, 2, 3, 1.
   void UpdateLevel();
   // Pays the reward for finishing in place `num` and returns it.

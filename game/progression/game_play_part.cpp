@@ -5,13 +5,10 @@
 #include "game/progression/data.h"
 #include "game/progression/race_dressing.h"
 #include "game/progression/start_ui.h"
-#include "game/race/destination_info.h"
 
 namespace {
 
 constexpr int kGarageScene = 1;
-
-int ReadTargetRing() { return GamePlayPart::instance ? GamePlayPart::instance->targetRing : 1; }
 
 void Show(engine::GameObject* object, bool visible) {
   if (object) object->SetActive(visible);
@@ -23,7 +20,7 @@ StartUI* StartPanel(engine::GameObject* stareBtn) { return stareBtn ? stareBtn->
 
 void GamePlayPart::Awake() {
   instance = this;
-  DestinationInfo::targetRing = &ReadTargetRing;
+  RaceLevel::registered = this;
   if (Data* data = Data::instancce.get()) DressRaceScene(*data);
 }
 

@@ -10,10 +10,12 @@
 #include "engine/core/transform.h"
 #include "game/framework/world_instance.h"
 #include "game/progression/level_info.h"
+#include "game/race/race_level.h"
 
-class GamePlayPart final : public engine::Behaviour<GamePlayPart> {
+class GamePlayPart final : public engine::Behaviour<GamePlayPart, RaceLevel> {
  public:
-  // The level part created last; the finish line reads targetRing through it.
+  // The level part created last; the finish line reads targetRing through the race level it
+  // registers.
   static inline Korvane::WorldInstance<GamePlayPart> instance;
 
   void Awake() override;
@@ -29,6 +31,8 @@ class GamePlayPart final : public engine::Behaviour<GamePlayPart> {
   void InitGame();
   void RestartGame();
   void ExitGames();
+
+  int TargetRing() const override { return targetRing; }
 
   std::vector<engine::Handle<LevelInfo>> levels;  // this scene's level records
   engine::Handle<engine::Transform> gamingPanel;  // the in-race panel; its child "Slider" is the bar

@@ -6,20 +6,20 @@
 #include "engine/core/component.h"
 #include "engine/physics/collider.h"
 #include "game/framework/message.h"
+#include "game/race/race_level.h"
 
 class DestinationInfo final : public engine::Behaviour<DestinationInfo> {
  public:
-  // How many laps this race has. The race scene's level part installs its reader when it
-  // is created; the race code cannot see the level part itself.
-  using LapCountReader = int (*)();
-  static inline LapCountReader targetRing = nullptr;
-
   void Awake() override;
   void OnDestroy() override;
   void OnTriggerEnter(engine::Collider* other) override;
 
  private:
-  static int Laps() { return targetRing ? targetRing() : 1; }
+  // How many laps this race has: its level's, or one while no level is registered.
+  static int Laps() {
+    const RaceLevel* level = RaceLevel::registered.get();
+    return level ? level->TargetRing() : 1;
+  }
   // The event log gives each finisher's race time, counted from the end of the countdown.
   void NoteStart(Korvane::Message& message);
 

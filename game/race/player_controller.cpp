@@ -16,6 +16,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/ui_event_system.h"
 #include "game/framework/dispatcher.h"
+#include "game/race/player_account.h"
 #include "game/race/speed_controller.h"
 
 namespace Korvane {
@@ -68,7 +69,8 @@ void PlayerController::Listen(bool subscribe) {
 }
 
 void PlayerController::BuildCarBody() {
-  engine::GameObject* chosen = chosenCarTemplate.get();
+  const PlayerAccount* account = PlayerAccount::registered.get();
+  engine::GameObject* chosen = account ? account->GetPlayerCar() : nullptr;
   engine::Transform* carrier = horizontalAni.get();
   if (!chosen || !carrier) return;
   engine::Transform* mount = carrier->Find("Rotation/CarPoint");

@@ -29,11 +29,6 @@ namespace Korvane {
 
 class PlayerController final : public engine::Behaviour<PlayerController> {
  public:
-  // The car template the garage chose. The race cannot see the player data store (it sits
-  // above the race), so the store writes its choice here and the car body is copied from it
-  // when the controller is created. Scenes and tests may set it directly.
-  static inline engine::Handle<engine::GameObject> chosenCarTemplate;
-
   void Awake() override;
   void Update() override;
   void FixedUpdate() override;

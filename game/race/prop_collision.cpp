@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
+#include "game/race/player_account.h"
 #include "game/timers/time_mgr.h"
 
 using Korvane::Dispatcher;
@@ -26,7 +27,8 @@ bool OnLayer(const engine::GameObject& object, const char* layer) {
 void ComeBack(engine::GameObject* pickUp, bool payPlayer) {
   TimeMgr::Wait(kComeBackSeconds, pickUp, [pickUp, payPlayer] {
     pickUp->SetActive(true);
-    if (payPlayer && PropCollision::addMoney) PropCollision::addMoney(PropCollision::kCoinValue);
+    if (PlayerAccount* account = PlayerAccount::registered.get(); payPlayer && account)
+      account->AddMoney(PropCollision::kCoinValue);
   });
 }
 

@@ -17,10 +17,7 @@
 
 class PropCollision final : public engine::Behaviour<PropCollision> {
  public:
-  // Pays the player. The player data store sits above the race, so it hands in its own
-  // AddMoney when it starts; while unset, coins pay nothing.
-  using PayMoney = void (*)(float amount);
-  static inline PayMoney addMoney = nullptr;
+  // What a coin pays into the player's account; with no account, coins pay nothing.
   static constexpr float kCoinValue = 10.0f;
 
   void Start() override;

@@ -8,8 +8,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/feedback/contact_feedback_install.h"
 #include "game/feedback/dou_dong_controller.h"
+#include "game/feedback/road_feedback.h"
 #include "game/race/ai_car.h"
 #include "game/race/prop_collision.h"
 #include "game/race/weapon.h"
@@ -252,7 +252,7 @@ void AddRaceProps(const RaceLayout& layout) {
   auto* path = track ? track->GetComponent<engine::PathComponent>() : nullptr;
   if (!path) return;
   SetPropLayers();
-  InstallContactFeedback();
+  engine::GameObject::Create("RoadFeedback")->AddComponent<RoadFeedback>();
   // Made with the race, so that its start-up lock-out is over before the first bump.
   engine::GameObject::Create("DouDongController")->AddComponent<DouDongController>();
   const Models models;

@@ -11,8 +11,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/store/prefs.h"
-#include "game/feedback/contact_feedback_install.h"
 #include "game/feedback/music_controller.h"
+#include "game/feedback/road_feedback.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
 #include "scenes/content/sounds.h"
@@ -40,11 +40,10 @@ struct RoadSoundLevels : ::testing::Test {
     });
     world.LoadScene(0);
     world.Frame(kFrame);
-    InstallContactFeedback();
+    world.CreateGameObject("RoadFeedback")->AddComponent<RoadFeedback>();
     mixer = &world.GetSystem<engine::AudioSystem>()->mixer();
   }
   void TearDown() override {
-    ContactFeedback::sound = nullptr;
     Korvane::Dispatcher::Instance().Clear();
   }
   // The next `seconds` of the mix, as its loudest sample and its loudness.

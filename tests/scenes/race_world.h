@@ -48,7 +48,6 @@ class RaceWorld {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
-    Korvane::PlayerController::chosenCarTemplate.reset();
     if (saves) engine::Prefs::Install(std::make_unique<engine::Store>(engine::OpenDesktopStoreBackend(*saves)));
     engine::Random::InitState(seed);
     engine::InstallStandardSystems(world);

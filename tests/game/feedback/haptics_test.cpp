@@ -9,10 +9,10 @@
 #include "engine/services/recording_haptics.h"
 #include "engine/services/services.h"
 #include "engine/store/prefs.h"
-#include "game/feedback/contact_feedback_install.h"
 #include "game/feedback/dou_dong_controller.h"
 #include "game/feedback/dou_dong_switch.h"
 #include "game/feedback/ec_camera_shake.h"
+#include "game/feedback/road_feedback.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
 
@@ -147,7 +147,7 @@ TEST_F(HapticsTest, ALaterControllerLeavesTheFirstInCharge) {
 }
 
 TEST_F(HapticsTest, RaceContactsReachTheControllerAndTheCameraShake) {
-  InstallContactFeedback();
+  world.CreateGameObject("RoadFeedback")->AddComponent<RoadFeedback>();
   Start();
   PastStartLockOut();
   ContactFeedback::Soft();

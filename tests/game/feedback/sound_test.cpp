@@ -9,10 +9,10 @@
 #include "engine/core/event_log.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
-#include "game/feedback/contact_feedback_install.h"
 #include "game/feedback/music_controller.h"
 #include "game/feedback/play_on_show.h"
 #include "game/feedback/praise_controller.h"
+#include "game/feedback/road_feedback.h"
 #include "game/feedback/sound_controller.h"
 #include "game/feedback/sound_cues.h"
 #include "game/feedback/sound_toggle.h"
@@ -232,7 +232,7 @@ TEST_F(SoundTest, TheRoadsMomentsPlayTheirClipsThroughTheContactHookMutedByTheSw
   cues->rocket = Beep("rocket_launch");
   cues->blast = Beep("rocket_blast");
   world.Frame(kFrame);
-  InstallContactFeedback();
+  world.CreateGameObject("RoadFeedback")->AddComponent<RoadFeedback>();
   using Sound = ContactFeedback::Sound;
   const struct {
     Sound sound;
@@ -273,7 +273,7 @@ TEST_F(SoundTest, BumpsInQuickSuccessionThudOnceUntilTheGapHasPassed) {
 }
 
 TEST_F(SoundTest, WithoutTheSoundPlayersTheRoadIsSilentAndMakesNoneMidRace) {
-  InstallContactFeedback();
+  world.CreateGameObject("RoadFeedback")->AddComponent<RoadFeedback>();
   ContactFeedback::Play(ContactFeedback::Sound::Coin);
   world.Frame(kFrame);
   EXPECT_EQ(world.FindObjectOfType<SoundCues>(true), nullptr);

@@ -12,7 +12,7 @@
 #include "engine/store/memory_store_backend.h"
 #include "engine/store/prefs.h"
 #include "game/progression/data.h"
-#include "game/race/player_controller.h"
+#include "game/race/player_account.h"
 
 namespace {
 
@@ -248,13 +248,13 @@ TEST_F(DataTest, EveryRoadGetsTheSameRandomTexture) {
   EXPECT_EQ(chosen.size(), 3u) << "every texture comes up";
 }
 
-TEST_F(DataTest, TheChosenCarReachesThePlayersCarController) {
+TEST_F(DataTest, TheStoreIsTheAccountTheRaceTakesTheChosenCarFrom) {
   Data* data = MakeData();
   engine::GameObject* car = world.CreateGameObject("Car2");
   data->SetPlayerCar(car);
   EXPECT_EQ(data->GetPlayerCar(), car);
-  EXPECT_EQ(Korvane::PlayerController::chosenCarTemplate.get(), car);
-  Korvane::PlayerController::chosenCarTemplate.reset();
+  ASSERT_EQ(PlayerAccount::registered, data);
+  EXPECT_EQ(PlayerAccount::registered->GetPlayerCar(), car);
 }
 
 }  // namespace

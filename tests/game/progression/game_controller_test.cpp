@@ -1,5 +1,5 @@
 #include "engine/tween/tweens.h"
-#include "game/race/destination_info.h"
+#include "game/race/race_level.h"
 #include "tests/game/progression/race_scene_fixture.h"
 
 namespace {
@@ -74,7 +74,8 @@ TEST_F(RaceFlowTest, ALossShowsTheLosePanelAndChangesNothingSaved) {
 TEST_F(RaceFlowTest, TheBarFollowsThePlayersLapsUntilTheRaceStops) {
   targetRing = 2;
   StartRace();
-  EXPECT_EQ(DestinationInfo::targetRing(), 2) << "the finish line reads this scene's laps";
+  ASSERT_EQ(RaceLevel::registered, race.part);
+  EXPECT_EQ(RaceLevel::registered->TargetRing(), 2) << "the finish line reads this scene's laps";
   const float lap = race.track->vertexPath().length();
   race.player->pause = true;
   const struct {

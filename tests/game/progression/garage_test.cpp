@@ -16,7 +16,6 @@
 #include "game/progression/money_text.h"
 #include "game/progression/purchase_hint.h"
 #include "game/progression/ui_event.h"
-#include "game/race/player_controller.h"
 
 namespace {
 
@@ -27,13 +26,11 @@ constexpr float kFrame = 1.0f / 60;
 struct GarageTest : ::testing::Test {
   void SetUp() override {
     Data::instancce.reset();
-    Korvane::PlayerController::chosenCarTemplate.reset();
     for (const char* scene : {"Garage", "GuideLevel", "Level1", "Level2", "Level3", "LuPing"})
       world.AddScene(static_cast<int>(world.scenes().size()) + 1, scene, [] {});
   }
   void TearDown() override {
     Data::instancce.reset();
-    Korvane::PlayerController::chosenCarTemplate.reset();
   }
 
   // `raced`: the card whose car the player raced last in this run (-1: none yet).
@@ -250,9 +247,7 @@ TEST_F(GarageTest, PlayRacesTheCarOnShowInTheGuideUntilItIsWonThenTheStoredLevel
     garage->isLuPing = c.recording;
     garage->LeftSwitch();
     garage->PlayGame();
-    EXPECT_EQ(Korvane::PlayerController::chosenCarTemplate.get(), cards[1]->carTemplate.get())
-        << "a locked card races all the same";
-    EXPECT_EQ(Data::instancce->GetPlayerCar(), cards[1]->carTemplate.get());
+    EXPECT_EQ(Data::instancce->GetPlayerCar(), cards[1]->carTemplate.get()) << "a locked card races all the same";
     EXPECT_EQ(LoadedScene(), c.scene);
   }
 }

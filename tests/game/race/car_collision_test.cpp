@@ -61,8 +61,8 @@ TEST_P(CarContactTest, ShovesSlowsAndBoostsAsTheBoxSays) {
   EXPECT_FLOAT_EQ(toucher.follower->speed, c.toucherSpeed);
   EXPECT_FLOAT_EQ(touched.follower->speed, c.touchedSpeed);
   EXPECT_EQ(touched.Spark(c.box)->isPlaying(), c.spark);
-  EXPECT_EQ(felt.soft, c.soft);
-  EXPECT_EQ(felt.fullShakes, c.fullShakes);
+  EXPECT_EQ(felt->soft, c.soft);
+  EXPECT_EQ(felt->fullShakes, c.fullShakes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, CarContactTest, ::testing::ValuesIn(kCarContacts),
@@ -85,7 +85,7 @@ TEST_F(CarShoveTest, ASecondSideContactDuringAShoveChangesNothing) {
   Seconds(0.2f);
   EXPECT_GT(player.lateral(), midway);
   EXPECT_EQ(Shoved(0, player.lateral()), 1) << "one shove, not two";
-  EXPECT_EQ(felt.soft, 1);
+  EXPECT_EQ(felt->soft, 1);
   EXPECT_TRUE(rival.driver->isMove);
 }
 
@@ -95,7 +95,7 @@ TEST_F(CarShoveTest, StayingInARearBoxHalvesTheSpeedEveryStepWithoutSparkOrShake
   EXPECT_FLOAT_EQ(player.follower->speed, 10.0f / 8);
   EXPECT_FLOAT_EQ(rival.follower->speed, 15);
   EXPECT_FALSE(rival.Spark("Back")->isPlaying());
-  EXPECT_EQ(felt.fullShakes, 0);
+  EXPECT_EQ(felt->fullShakes, 0);
 }
 
 TEST_F(CarShoveTest, CarsSideBySideShoveEachOtherApartThroughTheirBoxes) {
@@ -114,7 +114,7 @@ TEST_F(CarShoveTest, ACarNeverBumpsIntoItsOwnBoxes) {
   player.collision->OnTriggerEnter(player.Box("Right"));
   Seconds(0.2f);
   EXPECT_FLOAT_EQ(player.lateral(), 0);
-  EXPECT_EQ(felt.fullShakes, 0);
+  EXPECT_EQ(felt->fullShakes, 0);
 }
 
 using ObstacleTest = ContactTest;
@@ -165,8 +165,8 @@ TEST_F(RocketHitTest, AnAiCarIsKnockedOverAndPutBackAfterTwoSeconds) {
   EXPECT_FALSE(rival.driver->enabled());
   EXPECT_FALSE(rival.touchable());
   EXPECT_NE(rival.carrier->gameObject()->GetComponent<engine::Rigidbody>(), nullptr);
-  EXPECT_EQ(felt.heavy, 1);
-  EXPECT_EQ(felt.fullShakes, 1);
+  EXPECT_EQ(felt->heavy, 1);
+  EXPECT_EQ(felt->fullShakes, 1);
   Seconds(1.0f);
   EXPECT_GT(rival.carrier->localPosition().z, 10.0f) << "the push throws the car along the road";
   Seconds(1.05f);
@@ -186,7 +186,7 @@ TEST_F(RocketHitTest, ThePlayersCarIgnoresRockets) {
   player.collision->OnTriggerEnter(rocket);
   EXPECT_TRUE(rocket->gameObject()->activeSelf());
   EXPECT_FALSE(player.paused());
-  EXPECT_EQ(felt.heavy, 0);
+  EXPECT_EQ(felt->heavy, 0);
 }
 
 using DipTest = ContactTest;
@@ -196,8 +196,8 @@ TEST_F(DipTest, ThePlayersBodySinksWhileItsWheelsStayOnTheRoad) {
   engine::Collider* marker = Thing("Dip", nullptr, "FallGround");
   player.collision->OnTriggerEnter(marker);
   EXPECT_FALSE(marker->gameObject()->activeSelf()) << "a dip marker is used once";
-  EXPECT_EQ(felt.heavy, 1);
-  EXPECT_EQ(felt.verticalShakes, 1);
+  EXPECT_EQ(felt->heavy, 1);
+  EXPECT_EQ(felt->verticalShakes, 1);
   Seconds(0.2f);
   EXPECT_NEAR(player.body->localPosition().y, -0.3f, 0.02f);
   EXPECT_NEAR(player.body->GetChild(0)->position().y, 0.3f, 0.03f);
@@ -211,7 +211,7 @@ TEST_F(DipTest, AiCarsDriveOverDipMarkers) {
   engine::Collider* marker = Thing("Dip", nullptr, "FallGround");
   rival.collision->OnTriggerEnter(marker);
   EXPECT_TRUE(marker->gameObject()->activeSelf());
-  EXPECT_EQ(felt.heavy, 0);
+  EXPECT_EQ(felt->heavy, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // its body copied from the garage's choice, and AI cars, each with its "Collision" handler,
 // side and rear boxes (sparks under them), model and dipping body. The road runs along +z
 // at x = 0, 10 units wide, from z = -50 to 50; from z = 60 to 80 it has a 1-unit slot down
-// its middle. The feedback hooks count what the player would feel and see.
+// its middle. The race's feedback counts what the player would feel, see and hear.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,19 +24,12 @@
 #include "game/race/speed_controller.h"
 #include "game/timers/cinematic.h"
 #include "game/timers/time_mgr.h"
+#include "tests/game/race/race_stand_ins.h"
 
 namespace contact {
 
 inline constexpr float kFrame = 1.0f / 60;
 inline constexpr float kSlotZ = 70.0f;  // the middle of the slotted stretch
-
-struct FeedbackCounts {
-  int soft = 0;
-  int heavy = 0;
-  int fullShakes = 0;
-  int verticalShakes = 0;
-};
-inline FeedbackCounts felt;
 
 struct Car {
   engine::GameObject* root = nullptr;
@@ -82,10 +75,11 @@ struct ContactTest : ::testing::Test {
     Road({0, -0.5f, 0}, {10, 1, 100});
     Road({-2.75f, -0.5f, kSlotZ}, {4.5f, 1, 20});
     Road({2.75f, -0.5f, kSlotZ}, {4.5f, 1, 20});
-    felt = {};
-    ContactFeedback::softImpact = [] { ++felt.soft; };
-    ContactFeedback::heavyImpact = [] { ++felt.heavy; };
-    ContactFeedback::shake = [](float, float, bool all) { ++(all ? felt.fullShakes : felt.verticalShakes); };
+    felt = world.CreateGameObject("Feedback")->AddComponent<race_stand_ins::Feedback>();
+    account = world.CreateGameObject("Account")->AddComponent<race_stand_ins::Account>();
+    // Kept, as the player data store is, for the tests that reload their scene.
+    world.DontDestroyOnLoad(felt->gameObject());
+    world.DontDestroyOnLoad(account->gameObject());
     Korvane::Dispatcher::Instance().AddListener(Korvane::MessageType::GameLose,
                                                 Korvane::EventListenerDelegate(this, &ContactTest::CountLose));
   }
@@ -93,10 +87,6 @@ struct ContactTest : ::testing::Test {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     engine::Layers::ResetNames();
-    ContactFeedback::softImpact = nullptr;
-    ContactFeedback::heavyImpact = nullptr;
-    ContactFeedback::shake = nullptr;
-    Korvane::PlayerController::chosenCarTemplate.reset();
   }
 
   void CountLose(Korvane::Message&) { ++losses; }
@@ -182,7 +172,7 @@ struct ContactTest : ::testing::Test {
     engine::GameObject* bodyTemplate = world.CreateGameObject("CarTemplate");
     bodyTemplate->SetActive(false);
     BuildBody(bodyTemplate, false);
-    Korvane::PlayerController::chosenCarTemplate = bodyTemplate;
+    account->car = bodyTemplate;
 
     Car car;
     car.root = Root("Player", z);
@@ -226,6 +216,8 @@ struct ContactTest : ::testing::Test {
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
   engine::World world;
+  race_stand_ins::Feedback* felt = nullptr;
+  race_stand_ins::Account* account = nullptr;  // the garage's choice is the latest player's body
   int losses = 0;
 };
 

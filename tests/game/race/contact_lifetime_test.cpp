@@ -84,9 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Contacts, ContactLifetimeTest, ::testing::ValuesIn(kSta
 using PickUpLifetimeTest = ContactTest;
 
 TEST_F(PickUpLifetimeTest, ACoinDestroyedWhileAwayPaysNothing) {
-  static float paid;
-  paid = 0;
-  PropCollision::addMoney = [](float amount) { paid += amount; };
   engine::GameObject* car = world.CreateGameObject("PlayerProps");
   auto* handler = car->AddComponent<PropCollision>();
   handler->isAiCar = false;
@@ -95,8 +92,7 @@ TEST_F(PickUpLifetimeTest, ACoinDestroyedWhileAwayPaysNothing) {
   handler->OnTriggerEnter(AddBox(coin, {1, 1, 1}, true));
   engine::Destroy(coin);
   Seconds(1);
-  EXPECT_EQ(paid, 0);
-  PropCollision::addMoney = nullptr;
+  EXPECT_EQ(account->paid, 0);
 }
 
 TEST_F(PickUpLifetimeTest, ARollerWhoseCarIsGoneArmsNothing) {

@@ -1,4 +1,4 @@
-// What the road makes heard through the sound hook: bumps the player's car is in, the
+// What the road makes heard through the race's feedback: bumps the player's car is in, the
 // player's coins, and a rocket's launch, blast and the rival it knocks flying. Rivals among
 // themselves and rivals' coins stay quiet.
 #include <gtest/gtest.h>
@@ -15,19 +15,7 @@ namespace {
 
 using Sound = ContactFeedback::Sound;
 
-std::vector<Sound> heard;  // what the hook was asked to play, in order
-
-struct ContactSoundTest : ContactTest {
-  void SetUp() override {
-    ContactTest::SetUp();
-    heard.clear();
-    ContactFeedback::sound = [](Sound sound) { heard.push_back(sound); };
-  }
-  void TearDown() override {
-    ContactFeedback::sound = nullptr;
-    ContactTest::TearDown();
-  }
-};
+using ContactSoundTest = ContactTest;
 
 TEST_F(ContactSoundTest, BumpsSoundWhenThePlayersCarIsInThem) {
   const struct {
@@ -46,16 +34,15 @@ TEST_F(ContactSoundTest, BumpsSoundWhenThePlayersCarIsInThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    heard.clear();
+    felt->heard.clear();
     const Car one = c.rivalsOnly ? MakeRival(0, 0) : MakePlayer(0, 0);
     const Car rival = MakeRival(0, 20);
     const Car& toucher = c.playerTouches ? one : rival;
     const Car& touched = c.playerTouches ? rival : one;
     toucher.collision->state = c.heading;
     toucher.collision->OnTriggerEnter(touched.Box(c.box));
-    EXPECT_EQ(heard, std::vector<Sound>(c.bumps, Sound::Bump));
+    EXPECT_EQ(felt->heard, std::vector<Sound>(c.bumps, Sound::Bump));
     for (const Car* car : {&one, &rival}) world.DestroyImmediate(car->root);
-    Korvane::PlayerController::chosenCarTemplate.reset();
   }
 }
 
@@ -64,26 +51,26 @@ TEST_F(ContactSoundTest, ARocketHitKnocksTheRivalFlyingWithABlast) {
   engine::Collider* rocket = Thing("Rocket", nullptr, "Rocket");
   rocket->gameObject()->AddComponent<Weapon>();
   rival.collision->OnTriggerEnter(rocket);
-  EXPECT_EQ(heard, (std::vector<Sound>{Sound::KnockedFlying, Sound::RocketBlast}));
+  EXPECT_EQ(felt->heard, (std::vector<Sound>{Sound::KnockedFlying, Sound::RocketBlast}));
 }
 
 TEST_F(ContactSoundTest, ALaunchSoundsAsTheRocketClimbsOffTheCar) {
   auto* weapon = Thing("Rocket", nullptr, "Rocket")->gameObject()->AddComponent<Weapon>();
   Frames(1);
   weapon->Fight();
-  EXPECT_EQ(heard, std::vector<Sound>{Sound::RocketLaunch});
+  EXPECT_EQ(felt->heard, std::vector<Sound>{Sound::RocketLaunch});
 }
 
 TEST_F(ContactSoundTest, OnlyThePlayersCoinsChime) {
   for (const bool player : {true, false}) {
     SCOPED_TRACE(player ? "the player" : "a rival");
-    heard.clear();
+    felt->heard.clear();
     auto* handler = world.CreateGameObject("Props")->AddComponent<PropCollision>();
     handler->isAiCar = !player;
     engine::Collider* coin = Thing("Coin", "Coin");
     handler->OnTriggerEnter(coin);
     EXPECT_FALSE(coin->gameObject()->activeSelf());
-    EXPECT_EQ(heard, std::vector<Sound>(player ? 1 : 0, Sound::Coin));
+    EXPECT_EQ(felt->heard, std::vector<Sound>(player ? 1 : 0, Sound::Coin));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "game/race/destination_info.h"
 #include "game/race/path_follower.h"
 #include "game/race/player_controller.h"
+#include "tests/game/race/race_stand_ins.h"
 
 namespace {
 
@@ -21,16 +22,14 @@ constexpr int kCheckLayer = 20;
 const glm::vec3 kBeforeLine{0, 0, -10};
 const glm::vec3 kOnLine{0, 0, 0};
 
-int TwoLaps() { return 2; }
-
 // A finish trigger across the road at the origin and cars that drive through it.
 struct FinishLineTest : ::testing::Test {
   void SetUp() override {
     Korvane::Dispatcher::Instance().Clear();
     engine::Layers::ResetNames();
     engine::Layers::SetName(kCheckLayer, "DestinationCheck");
-    DestinationInfo::targetRing = &TwoLaps;
     engine::InstallStandardSystems(world);
+    world.CreateGameObject("Level")->AddComponent<race_stand_ins::Level>()->laps = 2;
     engine::GameObject* line = world.CreateGameObject("Destination");
     auto* trigger = line->AddComponent<engine::BoxCollider>();
     trigger->isTrigger = true;
@@ -41,7 +40,6 @@ struct FinishLineTest : ::testing::Test {
   }
   void TearDown() override {
     Korvane::Dispatcher::Instance().Clear();
-    DestinationInfo::targetRing = nullptr;
     engine::Layers::ResetNames();
   }
 

@@ -13,7 +13,6 @@
 #include "game/framework/dispatcher.h"
 #include "game/progression/data.h"
 #include "game/progression/game_controller.h"
-#include "game/race/contact_feedback.h"
 #include "game/race/player_controller.h"
 #include "game/timers/time_mgr.h"
 #include "scenes/scene_catalog.h"
@@ -27,7 +26,6 @@ struct LosePathTest : ::testing::Test {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
-    Korvane::PlayerController::chosenCarTemplate.reset();
     engine::Prefs::Current().SetWriteListener(
         [](std::string_view key, const engine::StoreValue*) { engine::EventLog::Emit("store", {{"key", key}}); });
     engine::EventLog::SetSink([this](const std::string& line) { events.push_back(line); });
@@ -40,10 +38,6 @@ struct LosePathTest : ::testing::Test {
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
-    // The race scene connected contacts to this world's haptics and camera.
-    ContactFeedback::softImpact = nullptr;
-    ContactFeedback::heavyImpact = nullptr;
-    ContactFeedback::shake = nullptr;
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Frame(kFrame);

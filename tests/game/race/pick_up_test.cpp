@@ -28,7 +28,6 @@ struct PickUpTest : ContactTest {
   }
   void TearDown() override {
     Data::instancce.reset();
-    PropCollision::addMoney = nullptr;
     ContactTest::TearDown();
   }
   void CountGet(Korvane::Message&) { ++gets; }

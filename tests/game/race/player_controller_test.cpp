@@ -21,6 +21,7 @@
 #include "game/race/speed_controller.h"
 #include "scenes/content/car_clips.h"
 #include "scenes/content/track_shapes.h"
+#include "tests/game/race/race_stand_ins.h"
 
 namespace {
 
@@ -57,7 +58,6 @@ struct PlayerCarTest : ::testing::Test {
   void TearDown() override {
     Dispatcher::Instance().Clear();
     engine::Layers::ResetNames();
-    PlayerController::chosenCarTemplate.reset();
   }
 
   static engine::Input& input() { return engine::CurrentInput(); }
@@ -67,7 +67,8 @@ struct PlayerCarTest : ::testing::Test {
     body->SetActive(false);
     engine::GameObject* collision = world.CreateGameObject("Collision", &body->transform());
     templateCollision = collision->AddComponent<CarCollision>();
-    PlayerController::chosenCarTemplate = body;
+    account = world.CreateGameObject("Account")->AddComponent<race_stand_ins::Account>();
+    account->car = body;
   }
 
   // onTrack: the follower places the car on the track; otherwise the car stands at the
@@ -129,6 +130,7 @@ struct PlayerCarTest : ::testing::Test {
   engine::World world;
   engine::PathComponent* path = nullptr;
   CarCollision* templateCollision = nullptr;
+  race_stand_ins::Account* account = nullptr;  // holds the garage's choice
   PathFollower* follower = nullptr;
   SpeedController* pace = nullptr;
   PlayerController* car = nullptr;
@@ -140,7 +142,7 @@ TEST_F(PlayerCarTest, CreationMountsACopyOfTheChosenBodyAndAsksForSixtyFrames) {
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->parent(), car->horizontalAni->Find("Rotation/CarPoint"));
   EXPECT_EQ(body->localPosition(), engine::Vector3(0.0f));
-  EXPECT_NE(body->gameObject(), PlayerController::chosenCarTemplate.get());
+  EXPECT_NE(body->gameObject(), account->car.get());
   ASSERT_NE(car->carCollision.get(), nullptr);
   EXPECT_NE(car->carCollision.get(), templateCollision);
   EXPECT_EQ(car->carCollision->gameObject()->transform().parent(), body);
@@ -151,7 +153,7 @@ TEST_F(PlayerCarTest, CreationMountsACopyOfTheChosenBodyAndAsksForSixtyFrames) {
 }
 
 TEST_F(PlayerCarTest, NoChosenCarLeavesTheCarWithoutABody) {
-  PlayerController::chosenCarTemplate.reset();
+  account->car.reset();
   MakeCar();
   EXPECT_FALSE(car->arms);
   StartRace();
@@ -347,7 +349,7 @@ TEST_F(PlayerCarTest, TopSpeedIsNoticedInTheFrameTheFollowerReachesIt) {
 }
 
 TEST_F(PlayerCarTest, TheCarsClipFollowsTheRace) {
-  engine::GameObject* body = PlayerController::chosenCarTemplate.get();
+  engine::GameObject* body = account->car.get();
   auto* animator = body->AddComponent<engine::Animator>();
   animator->AddState("Drive", std::make_shared<const engine::AnimationClip>("Drive", 1.0f));
   animator->AddState("Lose", scenes::CarLoseClip());
