@@ -94,13 +94,18 @@ bool AICar::CarBeside(const engine::Transform* probe, float side) const {
   return hit.collider->gameObject() != model.get();
 }
 
+// Only the side the car is heading to is looked at: steering reads nothing else, and each
+// side costs two rays a frame, the most of a long grid's frame.
 void AICar::Probe() {
-  arriveLeft = !RoadBelow(groundCheck_left.get());
-  arriveRight = !RoadBelow(groundCheck_right.get());
-  leftHaveCar = CarBeside(carCheck_left.get(), -1.0f);
-  rightHaveCar = CarBeside(carCheck_right.get(), 1.0f);
-  canLeft = !(arriveLeft || leftHaveCar);
-  canRight = !(arriveRight || rightHaveCar);
+  if (state == kHeadingLeft) {
+    arriveLeft = !RoadBelow(groundCheck_left.get());
+    leftHaveCar = CarBeside(carCheck_left.get(), -1.0f);
+    canLeft = !(arriveLeft || leftHaveCar);
+  } else if (state == kHeadingRight) {
+    arriveRight = !RoadBelow(groundCheck_right.get());
+    rightHaveCar = CarBeside(carCheck_right.get(), 1.0f);
+    canRight = !(arriveRight || rightHaveCar);
+  }
 }
 
 void AICar::Steer() {

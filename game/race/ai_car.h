@@ -76,6 +76,7 @@ class AICar final : public engine::Behaviour<AICar> {
   bool isGameStart = false;                         // the race is running for this car
   bool isMove = true;                               // false: no sideways steps (while being shoved)
   bool isInvincibilityState = false;                // no lane decisions and no sideways steps
+  // What the probes saw on each side, as of the last frame the car headed that way.
   bool arriveLeft = false;                          // no road under the left ground probe
   bool arriveRight = false;                         // no road under the right ground probe
   bool leftHaveCar = false;                         // another car (or a wall) beside, on the left
