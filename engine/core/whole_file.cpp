@@ -1,5 +1,6 @@
 #include "engine/core/whole_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,13 @@ WholeFile ReadInto(const std::string& path, Bytes& bytes, std::size_t mostBytes)
   bytes.clear();
   const File file(std::fopen(path.c_str(), "rb"));
   if (!file) return WholeFile::kUnreadable;
+  // Room for the whole of a file whose size is known, so a large one (the interface font, 5 MB)
+  // is not copied again and again as it grows in.
+  if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+    const long size = std::ftell(file.get());
+    if (size > 0) bytes.reserve(std::min(static_cast<std::size_t>(size), mostBytes));
+  }
+  std::rewind(file.get());
   char buffer[16384];
   while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get())) {
     bytes.insert(bytes.end(), buffer, buffer + got);
