@@ -184,6 +184,7 @@ void Mixer::MixVoice(AudioVoice& voice, float* interleavedStereo, int frames) {
     return;
   }
   const AudioClip& clip = *voice.clip;
+  if (interleavedStereo != nullptr) clip.Prepare();
   const int frameCount = clip.frameCount();
   const double step = static_cast<double>(voice.pitch) * clip.sampleRate() / sampleRate_;
   // Balance rather than equal-power panning: a centred sound plays at its full volume.

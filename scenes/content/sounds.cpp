@@ -55,6 +55,9 @@ Signal Melody(const std::vector<float>& semitones, float step, Waveform waveform
   return Synth::Sequence(notes, seconds);
 }
 
+// A music loop lasts a bar of four beats for each root of its bass line.
+float LoopSeconds(const std::vector<float>& roots, float beat) { return beat * 4 * static_cast<float>(roots.size()); }
+
 // A music loop: a bass line, chords as arpeggios and a lead, `bars` bars of four beats.
 Signal MusicLoop(const std::vector<float>& roots, const std::vector<float>& lead, float beat) {
   std::vector<Note> notes;
@@ -73,9 +76,21 @@ Signal MusicLoop(const std::vector<float>& roots, const std::vector<float>& lead
     if (!std::isnan(lead[i]))
       notes.push_back({Synth::Semitone(lead[i]), beat * static_cast<float>(i), beat * 0.95f, Waveform::Saw, 0.25f,
                        {0.01f, 0.1f, 0.5f, 0.08f}});
-  Signal signal = Synth::Sequence(notes, bar * static_cast<float>(roots.size()));
+  Signal signal = Synth::Sequence(notes, LoopSeconds(roots, beat));
   Synth::LowPass(signal, 3000.0f);
   return signal;
+}
+
+// A music loop as a clip that is written when it is first heard, not when it is made.
+engine::ClipPointer MusicWhenHeard(const char* name, std::vector<float> roots, std::vector<float> lead, float beat,
+                                   float peak) {
+  const int frames = Synth::SampleCount(LoopSeconds(roots, beat));
+  auto write = [roots = std::move(roots), lead = std::move(lead), beat, peak] {
+    Signal signal = MusicLoop(roots, lead, beat);
+    Synth::Normalize(signal, peak);
+    return signal;
+  };
+  return std::make_shared<const engine::AudioClip>(name, 1, frames, std::move(write), Synth::kSampleRate);
 }
 
 // A voice-like sound: a buzzing glottal tone whose pitch follows `contour` (Hz at even
@@ -103,16 +118,17 @@ struct Recipe {
 };
 
 // Every clip of the bank is in one of the two lists below.
-// What the garage plays: made before it opens.
+// What the garage plays: made before it opens. Its music is written only when first heard:
+// the sound device opens once the garage is on screen, so the tune does not hold up its
+// first picture, and a run without sound never writes it.
 const Recipe kGarageClips[] = {
     {&SoundBank::click,
      [] { return Finish("click", Blip(Waveform::Square, 1800.0f, 900.0f, 0.05f, {0.001f, 0.02f, 0.3f, 0.02f}), 0.5f); }},
     {&SoundBank::garageMusic,
      [] {
-       return Finish("garage_music",
-                     MusicLoop({kC4, kA4 - 12, kF4, kG4},
-                               {kE5, kRest, kG5, kE5, kC5, kRest, kA4, kRest, kC5, kA4, kF4 + 12, kRest, kG5, kE5, kD4 + 12, kRest},
-                               0.5f), 0.5f);
+       return MusicWhenHeard("garage_music", {kC4, kA4 - 12, kF4, kG4},
+                             {kE5, kRest, kG5, kE5, kC5, kRest, kA4, kRest, kC5, kA4, kF4 + 12, kRest, kG5, kE5, kD4 + 12, kRest},
+                             0.5f, 0.5f);
      }},
 };
 

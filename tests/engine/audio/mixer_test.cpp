@@ -333,5 +333,38 @@ TEST(MixerPlayListener, IsToldEachClipAsItStarts) {
   EXPECT_EQ(started, (std::vector<std::string>{"engine", "coin", "bump"}));
 }
 
+// A tune written when first heard: skipping in silence (no device yet) leaves it unwritten,
+// and the first render writes it once and plays what was written, at the length it was given.
+TEST(MixerClipWrittenWhenHeard, IsWrittenOnceByTheFirstRender) {
+  const struct {
+    const char* what;
+    std::size_t written;  // samples the writer gives for a clip of 100 frames
+  } cases[] = {{"as long as promised", 100}, {"too short: filled out with silence", 60}, {"too long: cut", 150}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    int writes = 0;
+    auto clip = std::make_shared<const AudioClip>("tune", 1, 100, [&] {
+      ++writes;
+      return std::vector<float>(c.written, 0.5f);
+    });
+    Mixer mixer;
+    AudioSource source = PlaySource(mixer, clip);
+    source.SetLoop(true);
+    mixer.Skip(250);
+    EXPECT_EQ(writes, 0);
+    EXPECT_DOUBLE_EQ(clip->length(), 100.0 / 44100.0);
+
+    const std::vector<float> out = Channel(RenderStereo(mixer, 100), 0);  // frames 50 to 149, looped
+    RenderStereo(mixer, 100);
+    EXPECT_EQ(writes, 1);
+    const std::size_t heard = std::min<std::size_t>(c.written, 100);
+    EXPECT_NEAR(Peak(out, 0, heard - 50), 0.5f, 0.01f);
+    if (heard < 100) {
+      EXPECT_EQ(Peak(out, heard - 50, 50), 0.0f);
+    }
+    EXPECT_NEAR(Peak(out, 50, 100), 0.5f, 0.01f);
+  }
+}
+
 }  // namespace
 }  // namespace engine
