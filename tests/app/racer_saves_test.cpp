@@ -148,6 +148,36 @@ TEST_P(SavesInTheWay, AreSaidOnceAndTheFileIsLeftAsItWas) {
   EXPECT_EQ(money.front()["value"], obstacle.firstMoney);
 }
 
+// The save thread may still be writing the last save when the game quits: quitting waits for
+// it. The second run stops in the very frame after the first run's last save.
+TEST(RacerSaves, TheLastSaveBeforeQuittingIsInTheFile) {
+  const auto play = [](const TempDir& work, int frames) {
+    return RunRacerWithEvents(work, {"--headless", "--autoplay", "--seed", "3", "--frames", std::to_string(frames),
+                                     "--data-dir", (work / "saves").string()});
+  };
+  TempDir first;
+  const RunResult whole = play(first, 1400);
+  ASSERT_EQ(whole.status, 0) << whole.output;
+  const auto saves = OfType(ParseEvents(whole.events), "store");
+  ASSERT_FALSE(saves.empty());
+  const nlohmann::json& last = saves.back();
+
+  TempDir second;
+  const RunResult cut = play(second, last["frame"].get<int>() + 1);
+  ASSERT_EQ(cut.status, 0) << cut.output;
+  ASSERT_EQ(OfType(ParseEvents(cut.events), "store").back(), last);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((second / "saves" / "prefs.db").c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  std::unique_ptr<sqlite3, Closer> database(raw);
+  sqlite3_stmt* row = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT value FROM prefs WHERE key = ?1", -1, &row, nullptr), SQLITE_OK);
+  const std::string key = last["key"];
+  sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  ASSERT_EQ(sqlite3_step(row), SQLITE_ROW) << key << " is not in the file";
+  EXPECT_EQ(sqlite3_column_double(row, 0), last["value"].get<double>()) << key;
+  sqlite3_finalize(row);
+}
+
 INSTANTIATE_TEST_SUITE_P(Obstacles, SavesInTheWay, ::testing::ValuesIn(kObstacles),
                          [](const ::testing::TestParamInfo<Obstacle>& info) { return TestName(info.param.name); });
 
