@@ -1,16 +1,7 @@
 // Baking an atlas to one file and reading one back, for builds that ship no font.
-#define STB_IMAGE_WRITE_STATIC
-#define STBI_WRITE_NO_STDIO
-#define STBI_NO_STDIO
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
-#include <stb_image.h>
-#include <stb_image_write.h>
 
 #include "engine/core/log.h"
 #include "engine/core/whole_file.h"
@@ -55,9 +46,8 @@ bool FontAtlas::WriteBaked(int pixelSize, const std::string& path) const {
                     {"offsetY", glyph->offset.y}, {"advance", glyph->advance}});
   std::string bytes = metrics.dump(1);
   bytes += '\0';
-  const auto append = [](void* to, void* data, int size) { static_cast<std::string*>(to)->append(static_cast<char*>(data), size); };
-  if (!stbi_write_png_to_func(append, &bytes, width_, height_, 1, coverage_.data(), width_) ||
-      !WriteWholeFile(path, bytes)) {
+  bytes.append(coverage_.begin(), coverage_.end());
+  if (!WriteWholeFile(path, bytes)) {
     Debug::LogError("font atlas: cannot write " + path);
     return false;
   }
@@ -74,22 +64,10 @@ std::unique_ptr<FontAtlas> FontAtlas::FromBaked(std::string_view bytes) {
     Debug::LogError("font atlas: the baked font's metrics do not read");
     return nullptr;
   }
-  const std::string_view png = bytes.substr(split + 1);
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
-                                          &width, &height, &channels, 1);
-  if (!pixels) {
-    Debug::LogError("font atlas: the baked font's image does not read");
-    return nullptr;
-  }
   std::unique_ptr<FontAtlas> atlas(new FontAtlas(nullptr, 16));
-  atlas->width_ = width;
-  atlas->height_ = height;
-  atlas->coverage_.assign(pixels, pixels + static_cast<size_t>(width) * height);
-  stbi_image_free(pixels);
   try {
+    atlas->width_ = metrics.at("width").get<int>();
+    atlas->height_ = metrics.at("height").get<int>();
     atlas->bakedSize_ = metrics.at("pixelSize").get<int>();
     atlas->bakedLines_ = {metrics.at("ascent").get<float>(), metrics.at("descent").get<float>(),
                           metrics.at("lineHeight").get<float>()};
@@ -99,7 +77,7 @@ std::unique_ptr<FontAtlas> FontAtlas::FromBaked(std::string_view bytes) {
       glyph.size = {entry.at("width").get<int>(), entry.at("height").get<int>()};
       glyph.offset = {entry.at("offsetX").get<float>(), entry.at("offsetY").get<float>()};
       glyph.advance = entry.at("advance").get<float>();
-      if (!InsideAtlas(glyph, width, height)) throw std::out_of_range("a glyph lies outside the image");
+      if (!InsideAtlas(glyph, atlas->width_, atlas->height_)) throw std::out_of_range("a glyph lies outside the image");
       atlas->glyphs_[Key(entry.at("character").get<char32_t>(), atlas->bakedSize_)] = glyph;
     }
   } catch (const std::exception& error) {
@@ -110,6 +88,13 @@ std::unique_ptr<FontAtlas> FontAtlas::FromBaked(std::string_view bytes) {
     Debug::LogError("font atlas: the baked font's metrics give no pixel size");
     return nullptr;
   }
+  const std::string_view image = bytes.substr(split + 1);
+  const bool fits = atlas->width_ > 0 && atlas->height_ > 0 && atlas->width_ <= kMaxSide && atlas->height_ <= kMaxSide;
+  if (!fits || image.size() != static_cast<std::size_t>(atlas->width_) * static_cast<std::size_t>(atlas->height_)) {
+    Debug::LogError("font atlas: the baked font's image is not the size its metrics give");
+    return nullptr;
+  }
+  atlas->coverage_.assign(image.begin(), image.end());
   return atlas;
 }
 

@@ -185,6 +185,7 @@ TEST_F(FontTest, BakedAtlasReadsBackWithTheSameMetrics) {
       {"{\"pixelSize\": 24, \"glyphs\": [", "metrics"},
       {bytes.substr(0, split), "metrics"},
       {bytes.substr(0, split + 40), "image"},
+      {bytes + "x", "image"},
       {"{\"pixelSize\": 24}" + bytes.substr(split), "metrics"},
   };
   for (const auto& [cut, logged] : damaged) {
