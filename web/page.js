@@ -175,6 +175,13 @@
   for (const type of ["contextmenu", "selectstart", "dblclick", "gesturestart"])
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
 
+  // The canvas gets its drawing buffer's size before the game makes its WebGL context, the
+  // size the game would give it (engine/platform/web_canvas.cpp): the context is then made at
+  // that size, instead of at the default size and resized at once, which costs as much again.
+  const box = canvas.getBoundingClientRect();
+  canvas.width = Math.round(Math.max(box.width, 1) * Math.max(devicePixelRatio, 1));
+  canvas.height = Math.round(Math.max(box.height, 1) * Math.max(devicePixelRatio, 1));
+
   globalThis.Module = {
     canvas,
     print: (text) => console.log(text),
