@@ -7,47 +7,47 @@
 
 namespace engine {
 
-Bounds Bounds::FromMinMax(const Vector3& min, const Vector3& max) {
-  Bounds bounds;
+BoundingBox BoundingBox::FromMinMax(const Vector3& min, const Vector3& max) {
+  BoundingBox bounds;
   bounds.SetMinMax(min, max);
   return bounds;
 }
 
-void Bounds::SetMinMax(const Vector3& min, const Vector3& max) {
+void BoundingBox::SetMinMax(const Vector3& min, const Vector3& max) {
   extents = (max - min) * 0.5f;
   center = min + extents;
 }
 
-void Bounds::Encapsulate(const Vector3& point) {
+void BoundingBox::Encapsulate(const Vector3& point) {
   SetMinMax(glm::min(min(), point), glm::max(max(), point));
 }
 
-void Bounds::Encapsulate(const Bounds& other) {
+void BoundingBox::Encapsulate(const BoundingBox& other) {
   SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
 }
 
-void Bounds::Expand(float amount) {
+void BoundingBox::Expand(float amount) {
   extents = glm::max(extents + Vector3(amount * 0.5f), Vector3(0.0f));
 }
 
-bool Bounds::Contains(const Vector3& point) const {
+bool BoundingBox::Contains(const Vector3& point) const {
   const Vector3 offset = glm::abs(point - center);
   return offset.x <= extents.x && offset.y <= extents.y && offset.z <= extents.z;
 }
 
-bool Bounds::Intersects(const Bounds& other) const {
+bool BoundingBox::Intersects(const BoundingBox& other) const {
   const Vector3 gap = glm::abs(other.center - center) - (extents + other.extents);
   return gap.x <= 0.0f && gap.y <= 0.0f && gap.z <= 0.0f;
 }
 
-Vector3 Bounds::ClosestPoint(const Vector3& point) const { return glm::clamp(point, min(), max()); }
+Vector3 BoundingBox::ClosestPoint(const Vector3& point) const { return glm::clamp(point, min(), max()); }
 
-float Bounds::SquaredDistance(const Vector3& point) const {
+float BoundingBox::SquaredDistance(const Vector3& point) const {
   const Vector3 outside = glm::max(glm::abs(point - center) - extents, Vector3(0.0f));
   return glm::dot(outside, outside);
 }
 
-std::optional<float> Bounds::IntersectRay(const Ray& ray) const {
+std::optional<float> BoundingBox::IntersectRay(const Ray& ray) const {
   const Vector3 low = min();
   const Vector3 high = max();
   float enter = 0.0f;

@@ -2,7 +2,7 @@
 // matrices and boxes.
 #pragma once
 
-#include "engine/math/bounds.h"    // Bounds: axis-aligned box, ray test
+#include "engine/math/bounds.h"    // BoundingBox: axis-aligned box, ray test
 #include "engine/math/matrix.h"    // TRS, MultiplyPoint, PerspectiveLH, ViewMatrix
 #include "engine/math/rotation.h"  // Euler, EulerAngles, LookRotation, Slerp, Forward
 #include "engine/math/scalar.h"    // Clamp, Lerp, Repeat, PingPong, DeltaAngle, SmoothDamp

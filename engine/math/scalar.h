@@ -8,6 +8,7 @@
 namespace engine {
 
 inline constexpr float kPi = 3.14159265358979323846f;
+inline constexpr float kTwoPi = 2.0f * kPi;
 inline constexpr float kDegreesToRadians = kPi / 180.0f;
 inline constexpr float kRadiansToDegrees = 180.0f / kPi;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();

@@ -13,8 +13,6 @@ bool SamePose(const Pose& pose, glm::vec3 position, glm::quat rotation, glm::vec
   return pose.position == position && pose.rotation == rotation && pose.scale == scale;
 }
 
-bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 template <class Record>
 std::uint32_t TakeSlot(std::vector<Record>& records, std::vector<std::uint32_t>& freeSlots) {
   if (!freeSlots.empty()) {

@@ -11,14 +11,14 @@ namespace {
 
 constexpr float kParallel = 1e-8f;
 
-bool StartsInside(const Ray& ray, RayShapeHit& hit) {
+bool StartsInside(const ShapeRay& ray, RayShapeHit& hit) {
   hit.distance = 0.0f;
   hit.normal = -ray.direction;
   return true;
 }
 
 // The side of the capsule between its two caps, as an infinite cylinder clipped to the segment.
-bool RaycastCylinderSide(const WorldShape& capsule, const Ray& ray, float maxDistance, RayShapeHit& hit) {
+bool RaycastCylinderSide(const WorldShape& capsule, const ShapeRay& ray, float maxDistance, RayShapeHit& hit) {
   const glm::vec3 axis = capsule.segmentEnd - capsule.segmentStart;
   const glm::vec3 offset = ray.origin - capsule.segmentStart;
   const float axisLength2 = glm::dot(axis, axis);
@@ -45,7 +45,7 @@ bool RaycastCylinderSide(const WorldShape& capsule, const Ray& ray, float maxDis
 
 }  // namespace
 
-bool RaycastBox(const WorldShape& box, const Ray& ray, float maxDistance, RayShapeHit& hit) {
+bool RaycastBox(const WorldShape& box, const ShapeRay& ray, float maxDistance, RayShapeHit& hit) {
   const glm::vec3 offset = ray.origin - box.center;
   const glm::mat3& axes = box.axes;
   float enter = -std::numeric_limits<float>::infinity();
@@ -78,7 +78,7 @@ bool RaycastBox(const WorldShape& box, const Ray& ray, float maxDistance, RaySha
   return true;
 }
 
-bool RaycastSphere(glm::vec3 center, float radius, const Ray& ray, float maxDistance, RayShapeHit& hit) {
+bool RaycastSphere(glm::vec3 center, float radius, const ShapeRay& ray, float maxDistance, RayShapeHit& hit) {
   const glm::vec3 offset = ray.origin - center;
   const float c = glm::dot(offset, offset) - radius * radius;
   if (c <= 0.0f) return StartsInside(ray, hit);
@@ -93,7 +93,7 @@ bool RaycastSphere(glm::vec3 center, float radius, const Ray& ray, float maxDist
   return true;
 }
 
-bool RaycastCapsule(const WorldShape& capsule, const Ray& ray, float maxDistance, RayShapeHit& hit) {
+bool RaycastCapsule(const WorldShape& capsule, const ShapeRay& ray, float maxDistance, RayShapeHit& hit) {
   const glm::vec3 core = ClosestPointOnSegment(ray.origin, capsule.segmentStart, capsule.segmentEnd);
   const glm::vec3 fromCore = ray.origin - core;
   if (glm::dot(fromCore, fromCore) <= capsule.radius * capsule.radius) return StartsInside(ray, hit);
@@ -110,7 +110,7 @@ bool RaycastCapsule(const WorldShape& capsule, const Ray& ray, float maxDistance
   return found;
 }
 
-bool RaycastMesh(const WorldShape& mesh, const Ray& ray, float maxDistance, RayShapeHit& hit) {
+bool RaycastMesh(const WorldShape& mesh, const ShapeRay& ray, float maxDistance, RayShapeHit& hit) {
   const glm::vec3 scale = mesh.meshScale;
   if (mesh.mesh == nullptr || std::abs(scale.x * scale.y * scale.z) < 1e-12f) return false;
   // Into the mesh's own space without normalising the direction, so distances along the
@@ -127,7 +127,7 @@ bool RaycastMesh(const WorldShape& mesh, const Ray& ray, float maxDistance, RayS
   return true;
 }
 
-bool RaycastShape(const WorldShape& shape, const Ray& ray, float maxDistance, RayShapeHit& hit) {
+bool RaycastShape(const WorldShape& shape, const ShapeRay& ray, float maxDistance, RayShapeHit& hit) {
   switch (shape.type) {
     case ShapeType::Box:
       return RaycastBox(shape, ray, maxDistance, hit);

@@ -33,8 +33,6 @@ inline glm::vec3 PlacedCenter(const ColliderShape& shape, const Pose& pose) {
 // sign of a zero can differ from glm's, and it adds up to the same bounds.
 inline glm::vec3 Magnitudes(glm::vec3 v) { return glm::vec3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
 
-bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 WorldShape PlaceCapsule(const ColliderShape& shape, const Pose& pose, glm::vec3 center) {
   const int axis = shape.direction;
   const glm::vec3 scale = glm::abs(pose.scale);
@@ -128,6 +126,8 @@ WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose) {
   }
   return WorldShape::Sphere(center, 0.0f);
 }
+
+bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Aabb ShapeBounds(const WorldShape& shape) {
   switch (shape.type) {

@@ -103,6 +103,9 @@ WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose);
 
 Aabb ShapeBounds(const WorldShape& shape);
 
+// No component is infinite or not a number: what a pose or a shape must be to be placed.
+bool IsFinite(glm::vec3 v);
+
 // Both of the above at once, for a collider that moves every step: worked out together,
 // the placed shape stays in registers on its way to the bounds.
 void PlaceShapeWithBounds(const ColliderShape& shape, const Pose& pose, WorldShape& world, Aabb& bounds);

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-bool MakeRay(glm::vec3 origin, glm::vec3 direction, Ray& ray) {
+bool MakeRay(glm::vec3 origin, glm::vec3 direction, ShapeRay& ray) {
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !std::isfinite(length)) return false;
   ray.origin = origin;
@@ -17,7 +17,7 @@ bool MakeRay(glm::vec3 origin, glm::vec3 direction, Ray& ray) {
   return true;
 }
 
-RaycastHit MakeHit(ColliderId id, std::uint64_t userData, const Ray& ray, const RayShapeHit& shapeHit) {
+RaycastHit MakeHit(ColliderId id, std::uint64_t userData, const ShapeRay& ray, const RayShapeHit& shapeHit) {
   RaycastHit hit;
   hit.collider = id;
   hit.userData = userData;
@@ -31,7 +31,7 @@ RaycastHit MakeHit(ColliderId id, std::uint64_t userData, const Ray& ray, const 
 
 bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
                            LayerMask mask, QueryTriggers triggers) const {
-  Ray ray;
+  ShapeRay ray;
   if (!MakeRay(origin, direction, ray) || !(maxDistance >= 0.0f)) return false;
   bool found = false;
   tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, mask.value, [&](std::uint32_t index, float best) {
@@ -49,7 +49,7 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
 int PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
                              QueryTriggers triggers, std::vector<RaycastHit>& hits) const {
   hits.clear();
-  Ray ray;
+  ShapeRay ray;
   if (!MakeRay(origin, direction, ray) || !(maxDistance >= 0.0f)) return 0;
   tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, mask.value, [&](std::uint32_t index, float best) {
     const ColliderRecord& collider = colliders_[index];

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "engine/math/scalar.h"
+
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 

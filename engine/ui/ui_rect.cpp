@@ -37,7 +37,7 @@ bool IsRootCanvas(const GameObject& object, const Canvas*& canvas) {
   return !parent || !parent->gameObject()->GetComponentInParent<Canvas>();
 }
 
-glm::vec4 Bounds(const UiFrame& frame) {
+glm::vec4 FrameRect(const UiFrame& frame) {
   const glm::vec2 corners[4] = {frame.ToScreen(frame.min), frame.ToScreen({frame.max.x, frame.min.y}),
                                 frame.ToScreen(frame.max), frame.ToScreen({frame.min.x, frame.max.y})};
   glm::vec2 low = corners[0];
@@ -106,11 +106,11 @@ bool ScreenPointToLocalPointInRectangle(const GameObject& object, glm::vec2 scre
   return true;
 }
 
-glm::vec4 UiRect::GetWorldRect() const { return Bounds(ComputeFrame()); }
+glm::vec4 UiRect::GetWorldRect() const { return FrameRect(ComputeFrame()); }
 
 glm::vec4 UiRect::GetScreenRectTopLeft() const {
   const Canvas* canvas = nullptr;
-  const glm::vec4 bounds = Bounds(ComputeUiFrame(*gameObject(), &canvas));
+  const glm::vec4 bounds = FrameRect(ComputeUiFrame(*gameObject(), &canvas));
   const float screenHeight = canvas ? canvas->screenSize().y : 1280.0f;
   return {bounds.x, screenHeight - bounds.y - bounds.w, bounds.z, bounds.w};
 }

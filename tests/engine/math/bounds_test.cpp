@@ -10,11 +10,11 @@ namespace {
 using testing::VectorNear;
 
 TEST(BoundsTest, EncapsulateGrowsJustEnough) {
-  Bounds box({0, 0, 0}, {2, 2, 2});
+  BoundingBox box({0, 0, 0}, {2, 2, 2});
   box.Encapsulate(Vector3(3, 0, 0));
   EXPECT_TRUE(VectorNear(box.min(), {-1, -1, -1}, 1e-6f));
   EXPECT_TRUE(VectorNear(box.max(), {3, 1, 1}, 1e-6f));
-  box.Encapsulate(Bounds::FromMinMax({-4, 0, 0}, {-3, 5, 0}));
+  box.Encapsulate(BoundingBox::FromMinMax({-4, 0, 0}, {-3, 5, 0}));
   EXPECT_TRUE(VectorNear(box.min(), {-4, -1, -1}, 1e-6f));
   EXPECT_TRUE(VectorNear(box.max(), {3, 5, 1}, 1e-6f));
   box.Encapsulate(Vector3(0, 0, 0));
@@ -24,14 +24,14 @@ TEST(BoundsTest, EncapsulateGrowsJustEnough) {
 }
 
 TEST(BoundsTest, ContainsAndIntersectsCountTouchingAsInside) {
-  const Bounds box = Bounds::FromMinMax({0, 0, 0}, {1, 1, 1});
+  const BoundingBox box = BoundingBox::FromMinMax({0, 0, 0}, {1, 1, 1});
   EXPECT_TRUE(box.Contains({1, 1, 1}));
   EXPECT_TRUE(box.Contains({0.5f, 0, 0.5f}));
   EXPECT_FALSE(box.Contains({1.01f, 0.5f, 0.5f}));
-  EXPECT_TRUE(box.Intersects(Bounds::FromMinMax({1, 0, 0}, {2, 1, 1})));
-  EXPECT_TRUE(box.Intersects(Bounds::FromMinMax({0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.3f})));
-  EXPECT_FALSE(box.Intersects(Bounds::FromMinMax({1.1f, 0, 0}, {2, 1, 1})));
-  EXPECT_FALSE(box.Intersects(Bounds::FromMinMax({0, 2, 0}, {1, 3, 1})));
+  EXPECT_TRUE(box.Intersects(BoundingBox::FromMinMax({1, 0, 0}, {2, 1, 1})));
+  EXPECT_TRUE(box.Intersects(BoundingBox::FromMinMax({0.2f, 0.2f, 0.2f}, {0.3f, 0.3f, 0.3f})));
+  EXPECT_FALSE(box.Intersects(BoundingBox::FromMinMax({1.1f, 0, 0}, {2, 1, 1})));
+  EXPECT_FALSE(box.Intersects(BoundingBox::FromMinMax({0, 2, 0}, {1, 3, 1})));
   EXPECT_FLOAT_EQ(box.SquaredDistance({3, 0.5f, -1}), 5.0f);
   EXPECT_TRUE(VectorNear(box.ClosestPoint({3, 0.5f, -1}), {1, 0.5f, 0}, 0.0f));
 }
@@ -44,7 +44,7 @@ struct RayCase {
 };
 
 TEST(BoundsTest, RayIntersectionDistance) {
-  const Bounds box = Bounds::FromMinMax({-1, -1, -1}, {1, 1, 1});
+  const BoundingBox box = BoundingBox::FromMinMax({-1, -1, -1}, {1, 1, 1});
   const RayCase cases[] = {
       {{0, 0, -5}, {0, 0, 1}, true, 4.0f},                     // straight in
       {{0, 0, -5}, {0, 0, -1}, false, 0.0f},                   // box behind

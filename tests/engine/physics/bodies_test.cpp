@@ -1,4 +1,5 @@
 #include "engine/physics/physics_world.h"
+#include "tests/engine/physics/unturned.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,6 @@
 
 namespace engine {
 namespace {
-
-const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
 // Ground whose top face is y = 0, with a tilted ramp off to one side.
 class BodiesTest : public ::testing::Test {

@@ -74,7 +74,7 @@ struct BruteForce {
     direction /= glm::length(direction);
     for (const Entry& e : entries) {
       RayShapeHit hit;
-      if (Selects(e, mask, triggers) && RaycastShape(e.shape, Ray{origin, direction}, maxDistance, hit)) {
+      if (Selects(e, mask, triggers) && RaycastShape(e.shape, ShapeRay{origin, direction}, maxDistance, hit)) {
         RaycastHit found;
         found.collider = e.id;
         found.distance = hit.distance;

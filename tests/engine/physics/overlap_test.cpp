@@ -2,6 +2,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/ray_tests.h"
 #include "engine/physics/segment.h"
+#include "tests/engine/physics/unturned.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 
 namespace engine {
 namespace {
-
-const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
 glm::quat About(glm::vec3 axis, float degrees) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
 
@@ -113,7 +112,7 @@ bool BoxesMeetByCornersAndEdges(const WorldShape& first, const WorldShape& secon
         if (i & bit) continue;
         const glm::vec3 edge = corners[i | bit] - corners[i];
         RayShapeHit hit;
-        if (RaycastBox(b, Ray{corners[i], glm::normalize(edge)}, glm::length(edge), hit)) return true;
+        if (RaycastBox(b, ShapeRay{corners[i], glm::normalize(edge)}, glm::length(edge), hit)) return true;
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/triangle_mesh.h"
+#include "tests/engine/physics/unturned.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@ namespace engine {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-
-const glm::quat kIdentity(1.0f, 0.0f, 0.0f, 0.0f);
 
 glm::quat AboutY(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 glm::quat AboutZ(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)); }
