@@ -52,13 +52,12 @@ constexpr float kPrices[kCarCount] = {0, 300, 500, 800, 1200, 1600};
 // the buggy. The saves know them as Car1 to Car6, the names of their cards.
 constexpr const char* kCarNames[kCarCount] = {"Sprout", "Comet", "Boulder", "Breadbox", "Bolt", "Sandhopper"};
 constexpr float kThirdTurnSeconds = 6.0f;  // a third of a turn of the turntable: a slow, steady show
-constexpr float kPressedScale = 0.93f;     // how far a held button gives
+constexpr float kButtonPressedScale = 0.93f;     // how far a held button gives
 // Where the car's name, its price and the arrows sit, up from the middle of the screen, where
 // the car is: they keep to the car on every screen shape.
 constexpr float kNameY = 325.0f;
 constexpr float kPriceY = 242.0f;
 constexpr float kArrowRowY = -240.0f;
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 // A rounded button of `face` with a caption, that gives under the finger; every press
@@ -70,7 +69,7 @@ engine::GameObject* Button(const std::string& name, engine::GameObject* parent, 
   engine::GameObject* button = UiElement(name, parent, anchor, at, size);
   button->AddComponent<engine::UiImage>()->texture = face;
   auto* press = button->AddComponent<engine::UiButton>();
-  press->pressedScale = kPressedScale;
+  press->pressedScale = kButtonPressedScale;
   press->onClick.AddListener([] { SoundController::Instance()->Click(); });
   press->onClick.AddListener(owner, action);
   UiLabel(UiElement("Caption", button, kCentre, {0, 0}, size), caption, std::min(size.y * 0.42f, 56.0f), glm::vec4(1));
@@ -203,7 +202,7 @@ void SettingRow(engine::GameObject* panel, const char* name, const char* title, 
   toggle->onMark = UiLabel(UiElement("On", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "On", 36.0f, {0.4f, 1, 0.5f, 1})->gameObject();
   toggle->offMark = UiLabel(UiElement("Off", row, {1.0f, 0.5f}, {-90, 0}, {140, 80}), "Off", 36.0f, {1, 0.45f, 0.4f, 1})->gameObject();
   auto* press = row->AddComponent<engine::UiButton>();
-  press->pressedScale = kPressedScale;
+  press->pressedScale = kButtonPressedScale;
   press->onClick.AddListener([] { SoundController::Instance()->Click(); });
   press->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
 }

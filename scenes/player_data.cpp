@@ -52,7 +52,7 @@ void QueuePictures() {
 
 // Every race scene draws its road with this one material, so the store can re-texture
 // all roads at once. It gets its first texture with the rest of the pictures.
-std::shared_ptr<engine::Material> RoadMaterial() {
+std::shared_ptr<engine::Material> NewRoadMaterial() {
   auto material = std::make_shared<engine::Material>(engine::ShaderKind::LitTextured);
   material->name = "road";
   return material;
@@ -78,7 +78,7 @@ engine::GameObject* BuildPlayerData() {
   engine::GameObject* store = engine::GameObject::Create("Data");
   Data* data = store->AddComponent<Data>();
   data->headName = RivalNames();
-  data->roadList = {RoadMaterial()};
+  data->roadList = {NewRoadMaterial()};
   data->skyBox = SkyMaterials();
   BuildPlayerCarTemplates(&HiddenHolder("CarTemplates", store)->transform());
   for (engine::GameObject* rival : BuildRivalCarTemplates(&HiddenHolder("RivalCars", store)->transform()))

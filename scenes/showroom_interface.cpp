@@ -28,7 +28,6 @@
 namespace scenes {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kSoft{0.92f, 0.94f, 1.0f, 0.9f};
 constexpr glm::vec4 kPanel{0.05f, 0.06f, 0.1f, 0.6f};
 

@@ -12,6 +12,9 @@
 
 namespace scenes {
 
+// The anchor at the middle of the parent, where most of the interface hangs.
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
 // An interface object anchored at one point of its parent, `at` from there, `size` big,
 // placed by its middle.
 engine::GameObject* UiElement(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,

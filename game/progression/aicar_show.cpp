@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "game/progression/show.h"
 #include "game/race/path_follower.h"
 #include "game/race/speed_controller.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 constexpr float kDropHeight = 15.0f;
 constexpr float kDropSeconds = 0.5f;
-
-void Show(engine::GameObject* object, bool visible) {
-  if (object) object->SetActive(visible);
-}
 
 void Play(engine::Animation* animation, const char* clip) {
   if (animation) animation->Play(clip);
@@ -24,15 +21,15 @@ void AicarShow::Awake() {
   engine::GameObject* player = engine::GameObject::Find("Game_Part/Player");
   auto* pace = player ? player->GetComponent<SpeedController>() : nullptr;
   if (pace) pace->aiCarPathFollow.emplace_back(GetComponent<PathFollower>());
-  if (headIcon) Show(headIcon->gameObject(), false);
-  if (playerName) Show(playerName->gameObject(), false);
+  if (headIcon) ShowIfPresent(headIcon->gameObject(), false);
+  if (playerName) ShowIfPresent(playerName->gameObject(), false);
 }
 
 void AicarShow::Start() {
   Data* data = Data::instancce.get();
   if (playerName && data) playerName->text = data->GetHeadName();
   if (!car && data && model) car = engine::Instantiate(data->GetRandomCar(), &model->transform());
-  Show(car.get(), false);
+  ShowIfPresent(car.get(), false);
   if (aICar) aICar->model = car;
   if (carCollision) carCollision->carModel = car ? &car->transform() : nullptr;
 }
@@ -40,14 +37,14 @@ void AicarShow::Start() {
 void AicarShow::ShowCar() {
   if (!car) return;
   engine::Transform& body = car->transform();
-  Show(car.get(), true);
+  ShowIfPresent(car.get(), true);
   body.SetLocalPosition(body.localPosition() + glm::vec3(0.0f, kDropHeight, 0.0f));
   engine::Tweens::LocalMoveY(&body, 0.0f, kDropSeconds).OnComplete([this] { Reveal(); }).SetLink(this);
 }
 
 void AicarShow::Reveal() {
-  if (playerName) Show(playerName->gameObject(), true);
-  if (headIcon) Show(headIcon->gameObject(), true);
+  if (playerName) ShowIfPresent(playerName->gameObject(), true);
+  if (headIcon) ShowIfPresent(headIcon->gameObject(), true);
   Play(carAni.get(), "CarIdle");
 }
 

@@ -4,15 +4,13 @@
 #include "engine/ui/ui_slider.h"
 #include "game/progression/data.h"
 #include "game/progression/race_dressing.h"
+#include "game/progression/show.h"
 #include "game/progression/start_ui.h"
 
 namespace {
 
 constexpr int kGarageScene = 1;
 
-void Show(engine::GameObject* object, bool visible) {
-  if (object) object->SetActive(visible);
-}
 
 StartUI* StartPanel(engine::GameObject* stareBtn) { return stareBtn ? stareBtn->GetComponent<StartUI>() : nullptr; }
 
@@ -38,22 +36,22 @@ void GamePlayPart::OnUpdate() {
 
 void GamePlayPart::LevelPass() {
   ++level;
-  if (gamingPanel) Show(gamingPanel->gameObject(), false);
+  if (gamingPanel) ShowIfPresent(gamingPanel->gameObject(), false);
   if (level > static_cast<int>(levels.size())) level = 1;
 }
 
 void GamePlayPart::LevelLose() {
-  if (gamingPanel) Show(gamingPanel->gameObject(), false);
+  if (gamingPanel) ShowIfPresent(gamingPanel->gameObject(), false);
 }
 
 // The show draws a portrait for every rival each time it runs, so a rerun refills the
 // pools first rather than drawing them dry.
 void GamePlayPart::InitGame() {
-  Show(stareBtn.get(), true);
-  if (gamingPanel) Show(gamingPanel->gameObject(), true);
+  ShowIfPresent(stareBtn.get(), true);
+  if (gamingPanel) ShowIfPresent(gamingPanel->gameObject(), true);
   if (Data* data = Data::instancce.get()) data->ResetHeadPool();
   OnStart();
-  if (LevelInfo* current = CurrentLevel()) Show(current->aiCarList.get(), true);
+  if (LevelInfo* current = CurrentLevel()) ShowIfPresent(current->aiCarList.get(), true);
   SetProgress(0.0f);
 }
 

@@ -5,6 +5,7 @@
 #include "game/framework/dispatcher.h"
 #include "game/progression/aicar_show.h"
 #include "game/progression/data.h"
+#include "game/progression/show.h"
 #include "game/timers/time_mgr.h"
 
 namespace {
@@ -12,10 +13,6 @@ namespace {
 constexpr float kFirstRivalDelay = 1.0f;
 constexpr float kNumberSeconds = 0.7f;
 constexpr size_t kNumberCount = 3;
-
-void Show(engine::GameObject* object, bool visible) {
-  if (object) object->SetActive(visible);
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void StartUI::Start() {
 }
 
 void StartUI::OnStart() {
-  for (size_t i = 0; i < kNumberCount && i < number.size(); ++i) Show(number[i].get(), false);
+  for (size_t i = 0; i < kNumberCount && i < number.size(); ++i) ShowIfPresent(number[i].get(), false);
   TimeMgr::Wait(kFirstRivalDelay, this, [this] {
     const int rivals = static_cast<int>(playerImg.size());
     for (int slot = 0; slot < rivals; ++slot) carIndex.push_back(slot);
@@ -57,8 +54,8 @@ void StartUI::BeginCountdown() {
 
 // Each picture shows for its moment, then hands over to the next; after the last, the race.
 void StartUI::ShowNumber(size_t shown) {
-  if (shown > 0 && shown - 1 < number.size()) Show(number[shown - 1].get(), false);
-  if (shown < number.size()) Show(number[shown].get(), true);
+  if (shown > 0 && shown - 1 < number.size()) ShowIfPresent(number[shown - 1].get(), false);
+  if (shown < number.size()) ShowIfPresent(number[shown].get(), true);
   if (shown + 1 < kNumberCount) {
     TimeMgr::Wait(kNumberSeconds, this, [this, shown] { ShowNumber(shown + 1); });
   } else {

@@ -17,6 +17,7 @@
 #include "game/race/ai_car.h"
 #include "game/race/contact_box.h"
 #include "game/race/contact_feedback.h"
+#include "game/race/on_layer.h"
 #include "game/race/player_controller.h"
 #include "game/race/weapon.h"
 #include "game/timers/time_mgr.h"
@@ -42,10 +43,6 @@ constexpr float kRocketPushUp = 2000.0f;
 constexpr float kTumbleDegreesPerSecond = 7.0f * 180.0f / 3.1415927f;
 // More box colliders than a car carries: its three contact boxes and its model's box.
 constexpr std::size_t kBoxesPerCar = 16;
-
-bool OnLayer(const engine::GameObject& object, const char* layer) {
-  return object.layer() == engine::Layers::NameToLayer(layer);
-}
 
 void PlaySpark(const engine::Transform& box) {
   if (box.childCount() == 0) return;

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
+#include "game/race/on_layer.h"
 #include "game/race/player_account.h"
 #include "game/timers/time_mgr.h"
 
@@ -17,10 +18,6 @@ namespace {
 constexpr float kComeBackSeconds = 0.5f;
 constexpr float kRollSeconds = 2.0f;
 constexpr float kRollRestSeconds = 0.5f;
-
-bool OnLayer(const engine::GameObject& object, const char* layer) {
-  return object.layer() == engine::Layers::NameToLayer(layer);
-}
 
 // Puts a taken pick-up back on the road. Tied to the pick-up itself, so it comes back even
 // when the car that took it is gone, and never once the pick-up is.

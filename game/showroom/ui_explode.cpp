@@ -5,7 +5,7 @@
 #include "game/showroom/sound_manager.h"
 
 namespace {
-constexpr float kRestSeconds = 1.5f;  // longer than the slowest part's way out
+constexpr float kPartsWayOutSeconds = 1.5f;  // longer than the slowest part's way out
 }
 
 void UIExplode::Open() {
@@ -27,6 +27,6 @@ void UIExplode::ClickButton() {
     if (anim) anim->Open();
   }
   isOpened = !isOpened;
-  if (MouseLock::Instance) MouseLock::Instance->Lock(kRestSeconds);
+  if (MouseLock::Instance) MouseLock::Instance->Lock(kPartsWayOutSeconds);
   if (SoundManager::Instance) SoundManager::Instance->PlayExplode();
 }

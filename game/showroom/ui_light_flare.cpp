@@ -5,7 +5,7 @@
 #include "game/showroom/sound_manager.h"
 
 namespace {
-constexpr float kRestSeconds = 1.5f;  // the flares' whole flight
+constexpr float kFlaresFlightSeconds = 1.5f;
 }
 
 void UILightFlare::ClickButton() {
@@ -26,5 +26,5 @@ void UILightFlare::ClickButton() {
       SoundManager::Instance->PlayLightClose();
     }
   }
-  if (MouseLock::Instance) MouseLock::Instance->Lock(kRestSeconds);
+  if (MouseLock::Instance) MouseLock::Instance->Lock(kFlaresFlightSeconds);
 }

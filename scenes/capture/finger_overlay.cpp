@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kFingerSortOrder = 10;  // over the race's panels and the corner views' controls
 constexpr float kFingerScale = 0.8f;  // of the picture's own size, in layout units
-constexpr float kPressedScale = 0.86f;
+constexpr float kFingerPressedScale = 0.86f;
 constexpr float kPressedTurn = 8.0f;  // degrees the hand leans into a press
 
 using engine::AnimatedProperty;
@@ -51,8 +51,8 @@ engine::Animator* BuildHandPicture(engine::GameObject* canvas) {
                                                    1.0f - kFootageFingertip.y / kFootageFingerSize.y};
   auto* animator = finger->AddComponent<engine::Animator>();
   animator->AddState("Relax", Lean("Relax", 1.0f, 1.0f, 0.0f, 0.0f, 0.1f));
-  animator->AddState("ClickToHold", Lean("ClickToHold", 1.0f, kPressedScale, 0.0f, kPressedTurn, 0.1f));
-  animator->AddState("HoldToRelax", Lean("HoldToRelax", kPressedScale, 1.0f, kPressedTurn, 0.0f, 0.2f));
+  animator->AddState("ClickToHold", Lean("ClickToHold", 1.0f, kFingerPressedScale, 0.0f, kPressedTurn, 0.1f));
+  animator->AddState("HoldToRelax", Lean("HoldToRelax", kFingerPressedScale, 1.0f, kPressedTurn, 0.0f, 0.2f));
   return animator;
 }
 

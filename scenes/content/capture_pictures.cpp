@@ -10,7 +10,7 @@ namespace {
 
 using Shape = std::function<float(glm::vec2)>;
 
-constexpr engine::Color kSkin = Rgb(255, 212, 170);
+constexpr engine::Color kFingerSkin = Rgb(255, 212, 170);
 constexpr engine::Color kInk = Rgb(74, 42, 32);
 
 // A cartoon part: a dark outline round it, then the skin lit from above. Parts painted later
@@ -25,14 +25,14 @@ void PaintPart(Picture& picture, const Shape& part, engine::Color fill) {
 engine::Image FootageFingerImage() {
   Picture picture(static_cast<int>(kFootageFingerSize.x), static_cast<int>(kFootageFingerSize.y));
   PaintPart(picture, [](glm::vec2 p) { return shape::RoundedBox(p, {88, 208}, {46, 14}, 6); }, Rgb(70, 130, 235));
-  PaintPart(picture, [](glm::vec2 p) { return shape::RoundedBox(p, {86, 156}, {54, 44}, 28); }, kSkin);
+  PaintPart(picture, [](glm::vec2 p) { return shape::RoundedBox(p, {86, 156}, {54, 44}, 28); }, kFingerSkin);
   for (const glm::vec2 knuckle : {glm::vec2(94, 120), glm::vec2(117, 125), glm::vec2(136, 135)})
-    PaintPart(picture, [knuckle](glm::vec2 p) { return shape::Circle(p, knuckle, 16); }, kSkin);
+    PaintPart(picture, [knuckle](glm::vec2 p) { return shape::Circle(p, knuckle, 16); }, kFingerSkin);
   const glm::vec2 tip = kFootageFingertip + glm::vec2(0, 18);
-  PaintPart(picture, [tip](glm::vec2 p) { return shape::Segment(p, tip, {58, 124}, 36); }, kSkin);
+  PaintPart(picture, [tip](glm::vec2 p) { return shape::Segment(p, tip, {58, 124}, 36); }, kFingerSkin);
   picture.Paint([tip](glm::vec2 p) { return shape::RoundedBox(p, tip + glm::vec2(0, 2), {9, 10}, 7); },
                 Rgb(255, 236, 226));
-  PaintPart(picture, [](glm::vec2 p) { return shape::Segment(p, {34, 170}, {58, 136}, 30); }, kSkin);
+  PaintPart(picture, [](glm::vec2 p) { return shape::Segment(p, {34, 170}, {58, 136}, 30); }, kFingerSkin);
   return picture.ToImage();
 }
 

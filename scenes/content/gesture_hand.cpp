@@ -11,7 +11,7 @@
 namespace scenes {
 namespace {
 
-constexpr engine::Color kSkin = Rgb(250, 200, 158);
+constexpr engine::Color kHandSkin = Rgb(250, 200, 158);
 constexpr engine::Color kSleeve = Rgb(64, 118, 220);
 
 // How far each joint of a finger bends, base to tip, when the finger is curled all the way.
@@ -84,7 +84,7 @@ void BuildFinger(const FingerShape& finger, engine::Transform* palm, const std::
     const float length = finger.segments[i];
     MeshBuilder block(std::string(finger.name) + "Segment");
     const float width = finger.halfWidth * (1.0f - 0.06f * static_cast<float>(i));
-    block.AddBox({0.0f, length * 0.5f, 0.0f}, {width, length * 0.5f + 0.02f, width}, kSkin);
+    block.AddBox({0.0f, length * 0.5f, 0.0f}, {width, length * 0.5f + 0.02f, width}, kHandSkin);
     joint = &Part(i == 0 ? finger.name : "J" + std::to_string(i + 1), joint, at, block, material)->transform();
     at = {0.0f, length, 0.0f};
   }
@@ -138,11 +138,11 @@ void AddGestures(engine::Animator& animator) {
 engine::GameObject* BuildGestureHand(engine::Transform* parent, std::shared_ptr<engine::Material> material) {
   engine::GameObject* hand = engine::GameObject::Create("Hand", parent);
   MeshBuilder arm("Forearm");
-  arm.AddBox({0.0f, -0.85f, 0.0f}, {0.4f, 0.75f, 0.22f}, kSkin);
+  arm.AddBox({0.0f, -0.85f, 0.0f}, {0.4f, 0.75f, 0.22f}, kHandSkin);
   arm.AddBox({0.0f, -1.35f, 0.0f}, {0.47f, 0.3f, 0.28f}, kSleeve);
   engine::GameObject* wrist = Part("Wrist", &hand->transform(), {0.0f, 0.0f, 0.0f}, arm, material);
   MeshBuilder palmBlock("Palm");
-  palmBlock.AddBox({0.0f, 0.6f, 0.0f}, {0.6f, 0.64f, 0.2f}, kSkin);
+  palmBlock.AddBox({0.0f, 0.6f, 0.0f}, {0.6f, 0.64f, 0.2f}, kHandSkin);
   engine::GameObject* palm = Part("Palm", &wrist->transform(), {0.0f, 0.0f, 0.0f}, palmBlock, material);
   BuildFinger(kThumb, &palm->transform(), material);
   for (const FingerShape& finger : kFingers) BuildFinger(finger, &palm->transform(), material);

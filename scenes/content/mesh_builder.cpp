@@ -6,13 +6,12 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/scalar.h"
 #include "scenes/content/content_random.h"
 #include "scenes/content/picture.h"
 
 namespace scenes {
 namespace {
-
-constexpr float kTwoPi = 6.2831853f;
 
 // Two unit directions at right angles to axis and to each other.
 std::pair<glm::vec3, glm::vec3> Perpendiculars(glm::vec3 axis) {
@@ -109,7 +108,7 @@ void MeshBuilder::AddCylinder(glm::vec3 centre, glm::vec3 axis, float radius, fl
   const auto [u, v] = Perpendiculars(axis);
   // Copied into the lambda: the web build's clang 14 cannot capture structured bindings.
   const auto rim = [&, u = u, v = v](int k, float end) {
-    const float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
+    const float angle = engine::kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
     return centre + axis * (end * halfLength) + radius * (u * std::cos(angle) + v * std::sin(angle));
   };
   for (int k = 0; k < segments; ++k) {
@@ -127,7 +126,7 @@ void MeshBuilder::AddCone(glm::vec3 base, glm::vec3 axis, float radius, float he
   const glm::vec3 tip = base + axis * height;
   // Copied into the lambda: the web build's clang 14 cannot capture structured bindings.
   const auto rim = [&, u = u, v = v](int k) {
-    const float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
+    const float angle = engine::kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
     return base + radius * (u * std::cos(angle) + v * std::sin(angle));
   };
   for (int k = 0; k < segments; ++k) {
@@ -143,7 +142,7 @@ void MeshBuilder::AddRock(glm::vec3 centre, glm::vec3 radii, ContentRandom& rand
   for (int ring = 0; ring <= kRings; ++ring) {
     const float polar = 3.14159265f * static_cast<float>(ring) / kRings;
     for (int k = 0; k < kAround; ++k) {
-      const float angle = kTwoPi * (static_cast<float>(k) + 0.5f * static_cast<float>(ring % 2)) / kAround;
+      const float angle = engine::kTwoPi * (static_cast<float>(k) + 0.5f * static_cast<float>(ring % 2)) / kAround;
       const float bump = ring == 0 || ring == kRings ? 1.0f : random.Range(0.8f, 1.15f);
       const glm::vec3 unit(std::sin(polar) * std::cos(angle), std::cos(polar), std::sin(polar) * std::sin(angle));
       points.push_back(centre + unit * radii * bump);

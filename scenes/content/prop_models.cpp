@@ -5,14 +5,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/math/scalar.h"
 #include "scenes/content/mesh_builder.h"
 #include "scenes/content/picture.h"
 
 namespace scenes {
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
-constexpr engine::Color kGold = Rgb(255, 196, 30);
+constexpr engine::Color kCoinGold = Rgb(255, 196, 30);
 // Brighter than full colour: lit faces saturate to a gleaming yellow, and a face turned
 // away from the sun still reads as gold rather than brown.
 constexpr engine::Color kShiningGold{1.6f, 1.25f, 0.22f, 1.0f};
@@ -29,7 +29,7 @@ PropModel VertexColoured(MeshBuilder& builder, const char* name) {
 void AddConeBand(MeshBuilder& b, float lowY, float lowRadius, float highY, float highRadius, int segments,
                  engine::Color colour) {
   const auto rim = [&](int k, float y, float radius) {
-    const float angle = kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
+    const float angle = engine::kTwoPi * static_cast<float>(k) / static_cast<float>(segments);
     return glm::vec3(radius * std::cos(angle), y, radius * std::sin(angle));
   };
   for (int k = 0; k < segments; ++k) {
@@ -51,9 +51,9 @@ void AddCrateFace(MeshBuilder& b, glm::vec3 centre, glm::vec3 normal, glm::vec3 
 PropModel CoinModel() {
   MeshBuilder b("coin");
   // Twelve sides put corners straight up and down, so the coin is exactly its size.
-  b.AddCylinder({0, 0, 0}, {0, 0, 1}, kCoinRadius, 0.08f, 12, kGold, kShiningGold);
+  b.AddCylinder({0, 0, 0}, {0, 0, 1}, kCoinRadius, 0.08f, 12, kCoinGold, kShiningGold);
   // A raised centre a little proud of both faces, so the coin reads as minted.
-  b.AddCylinder({0, 0, 0}, {0, 0, 1}, kCoinRadius * 0.68f, 0.1f, 12, kGold, kWarmGold);
+  b.AddCylinder({0, 0, 0}, {0, 0, 1}, kCoinRadius * 0.68f, 0.1f, 12, kCoinGold, kWarmGold);
   return VertexColoured(b, "coin");
 }
 
@@ -116,7 +116,7 @@ PropModel RocketModel() {
   b.AddCylinder({0, 0, -bodyHalf - 0.05f}, {0, 0, 1}, radius * 0.7f, 0.05f, 8, Rgb(60, 60, 70), Rgb(255, 170, 40));
   b.AddCylinder({0, 0, bodyHalf * 0.35f}, {0, 0, 1}, radius + 0.01f, 0.04f, 8, Rgb(40, 120, 240), Rgb(40, 120, 240));
   for (int fin = 0; fin < 4; ++fin) {
-    b.SetTransform(glm::rotate(glm::mat4(1.0f), kTwoPi * 0.25f * static_cast<float>(fin) + kTwoPi / 8.0f,
+    b.SetTransform(glm::rotate(glm::mat4(1.0f), engine::kTwoPi * 0.25f * static_cast<float>(fin) + engine::kTwoPi / 8.0f,
                                glm::vec3(0, 0, 1)));
     b.AddTaperedBox({0, radius + 0.1f, -bodyHalf + 0.12f}, {0.015f, 0.12f, 0.14f}, 0.0f, 0.12f, 0.0f,
                     Rgb(235, 40, 50));

@@ -11,9 +11,9 @@ namespace {
 
 constexpr engine::Color kTrunk = Rgb(125, 82, 50);
 constexpr engine::Color kStone = Rgb(150, 150, 158);
-constexpr engine::Color kTyre = Rgb(40, 40, 46);
+constexpr engine::Color kStackedTyre = Rgb(40, 40, 46);
 constexpr engine::Color kPost = Rgb(225, 228, 235);
-constexpr engine::Color kGlass = Rgb(90, 150, 210);
+constexpr engine::Color kWindowGlass = Rgb(90, 150, 210);
 
 struct KindInfo {
   SceneryKind kind;
@@ -77,9 +77,9 @@ void TyreStack(MeshBuilder& b, int pick) {
   for (std::size_t s = 0; s < stacks.size(); ++s) {
     const int rows = s == 2 ? 2 : 3;
     for (int row = 0; row < rows; ++row) {
-      const engine::Color band = (row + static_cast<int>(s)) % 2 == 0 ? kTyre : Accent(pick);
+      const engine::Color band = (row + static_cast<int>(s)) % 2 == 0 ? kStackedTyre : Accent(pick);
       b.AddCylinder({stacks[s].x, 0.13f + 0.26f * static_cast<float>(row), stacks[s].y}, {0, 1, 0}, 0.45f, 0.13f, 8,
-                    kTyre, band);
+                    kStackedTyre, band);
     }
   }
 }
@@ -94,7 +94,7 @@ void House(MeshBuilder& b, int pick) {
               glm::vec3(0.0f, 4.0f, 2.9f), glm::vec3(0.0f, 4.0f, 2.9f)},
              roof);
   b.AddBox({2.02f, 0.8f, 0.0f}, {0.04f, 0.8f, 0.45f}, Rgb(130, 80, 50));  // door towards the road
-  for (const float z : {-1.6f, 1.6f}) b.AddBox({2.02f, 1.6f, z}, {0.04f, 0.4f, 0.5f}, kGlass);
+  for (const float z : {-1.6f, 1.6f}) b.AddBox({2.02f, 1.6f, z}, {0.04f, 0.4f, 0.5f}, kWindowGlass);
 }
 
 void Flag(MeshBuilder& b, int pick) {

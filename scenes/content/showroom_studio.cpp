@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kFloorRadius = 9.0f;   // flat floor out to here
 constexpr float kWallRadius = 26.0f;   // the backdrop's foot
-constexpr float kWallHeight = 22.0f;
+constexpr float kStudioWallHeight = 22.0f;
 constexpr int kAround = 72;
 
 // The studio's tones from the car outwards: a lit floor, a cooler falloff, the wall.
@@ -59,7 +59,7 @@ engine::Mesh StudioCyclorama() {
     Ring(mesh, r, y, {std::sin(a), std::cos(a), 0}, StudioTone((r + y) / (kWallRadius + bend)));
     ++rings;
   }
-  Ring(mesh, kWallRadius, kWallHeight, {1, 0, 0}, StudioTone(1.0f));
+  Ring(mesh, kWallRadius, kStudioWallHeight, {1, 0, 0}, StudioTone(1.0f));
   ++rings;
   for (uint32_t k = 0; k + 1 < rings; ++k) Band(mesh, k);
   return mesh;

@@ -55,7 +55,7 @@ void AddStrip(MeshBuilder& builder, const engine::VertexPath& path, float from, 
   }
 }
 
-engine::Mesh Road(const engine::VertexPath& path, const TrackEdges& edges) {
+engine::Mesh RoadMesh(const engine::VertexPath& path, const TrackEdges& edges) {
   MeshBuilder builder("road");
   AddStrip(builder, path, -edges.road, edges.road, 0.0f, 1.0f / kRoadTextureLength);
   return builder.Build();
@@ -389,7 +389,7 @@ std::vector<SceneryPlacement> PlaceScenery(const engine::VertexPath& path, const
 TrackMeshes BuildTrackSurfaces(const engine::VertexPath& path, const TrackStyle& style) {
   const TrackEdges edges = EdgesFor(style.roadWidth);
   TrackMeshes meshes;
-  meshes.road = Road(path, edges);
+  meshes.road = RoadMesh(path, edges);
   meshes.kerbs = Kerbs(path, edges);
   meshes.startLine = StartLine(path, edges);
   meshes.ground = Ground(path, edges, style);

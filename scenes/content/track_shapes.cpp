@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "engine/math/scalar.h"
 #include "engine/path/path.h"
 #include "scenes/content/picture.h"
 
 namespace scenes {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // Two straights joined by half circles, anchors spread along both.
 std::vector<engine::Vector3> Oval(float straight, float radius) {
@@ -17,7 +16,7 @@ std::vector<engine::Vector3> Oval(float straight, float radius) {
     const float sign = side == 0 ? 1.0f : -1.0f;
     for (int i = 0; i < 4; ++i) points.push_back({sign * radius, 0, sign * (-straight / 2 + straight * i / 4)});
     for (int i = 0; i < 6; ++i) {
-      const float angle = kPi * i / 6;
+      const float angle = engine::kPi * i / 6;
       points.push_back({sign * radius * std::cos(angle), 0, sign * (straight / 2 + radius * std::sin(angle))});
     }
   }
@@ -60,7 +59,7 @@ TrackShape Level1Track() {
   // A rounded loop whose radius swells and shrinks, giving long sweeping bends.
   std::vector<glm::vec2> plan;
   for (int i = 0; i < 14; ++i) {
-    const float angle = 2.0f * kPi * static_cast<float>(i) / 14.0f;
+    const float angle = 2.0f * engine::kPi * static_cast<float>(i) / 14.0f;
     const float radius = 90.0f * (1.0f + 0.22f * std::sin(2.0f * angle) + 0.12f * std::cos(3.0f * angle));
     plan.push_back({radius * std::cos(angle), radius * std::sin(angle)});
   }

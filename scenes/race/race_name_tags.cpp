@@ -19,7 +19,7 @@ namespace {
 constexpr glm::vec2 kTagSize{150.0f, 64.0f};
 constexpr float kIconSide = 36.0f;
 constexpr float kNameSize = 20.0f;
-constexpr float kAboveRoof = 0.3f;
+constexpr float kTagAboveRoof = 0.3f;
 // Tags shrink with the cars past this depth; a tag over a car farther off than kHideBeyond
 // would be bigger than the car itself.
 constexpr float kFullSizeDepth = 20.0f;
@@ -77,7 +77,7 @@ void PinNameTag(AicarShow& show) {
   engine::UiText* name = show.playerName.get();
   engine::Transform* point = icon ? icon->transform().parent() : nullptr;
   if (!point || !name) return;
-  engine::Transform* tag = FollowTag(point, kCarHeight + kAboveRoof, kTagSize, kHideBeyond, kFullSizeDepth);
+  engine::Transform* tag = FollowTag(point, kCarHeight + kTagAboveRoof, kTagSize, kHideBeyond, kFullSizeDepth);
   Place(icon->gameObject(), tag, {0.5f, 1.0f}, {0.0f, 0.0f}, glm::vec2(kIconSide));
   icon->preserveAspect = true;
   icon->raycastTarget = false;

@@ -26,8 +26,7 @@
 namespace scenes {
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
 // The canvas is never narrower than the reference width, so a row laid out within it fits.
 constexpr float kReferenceWidth = 720.0f;
 constexpr float kLayoutHeight = 1080.0f;
@@ -52,7 +51,7 @@ constexpr float kSlotSize = 96.0f;
 constexpr float kSlotGap = 12.0f;
 // Below the top row's buttons, so that the portraits never sit under them.
 constexpr float kSlotRowY = kTopRowY - 0.5f * kTouchSize - 40.0f - 0.5f * kSlotSize;
-constexpr glm::vec4 kGold{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr glm::vec4 kPlaceGold{1.0f, 0.85f, 0.2f, 1.0f};
 
 // An interface object covering its whole parent.
 engine::GameObject* Layer(const std::string& name, engine::GameObject* parent) {
@@ -86,7 +85,7 @@ StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, 
   const float size = SlotSize(slots);
   for (int i = 0; i < slots; ++i) {
     const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(slots - 1)) * (size + kSlotGap);
-    engine::GameObject* slot = UiElement("Slot" + std::to_string(i + 1), panel, kTop, {x, kSlotRowY}, glm::vec2(size));
+    engine::GameObject* slot = UiElement("Slot" + std::to_string(i + 1), panel, kTopCentre, {x, kSlotRowY}, glm::vec2(size));
     start->playerImg.emplace_back(Picture(slot, Art().slot));
     engine::GameObject* marker = UiElement("Marker", slot, {0.5f, 0.0f}, {0.0f, -18.0f}, {size, 28.0f});
     UiLabel(marker, "YOU", 22.0f)->color = {1.0f, 0.85f, 0.2f, 1.0f};
@@ -139,8 +138,8 @@ engine::GameObject* BuildPauseButton(engine::GameObject* panel) {
 
 // A figure under the bar: a small caption and its value, "LAP" over "1/3".
 engine::UiText* BuildFigure(engine::GameObject* panel, const char* name, const char* caption, float x, float width) {
-  engine::GameObject* figure = UiElement(name, panel, kTop, {x, kFiguresY}, {width, 64.0f});
-  auto* title = UiLabel(UiElement("Caption", figure, kTop, {0.0f, -10.0f}, {width, 24.0f}), caption, 22.0f);
+  engine::GameObject* figure = UiElement(name, panel, kTopCentre, {x, kFiguresY}, {width, 64.0f});
+  auto* title = UiLabel(UiElement("Caption", figure, kTopCentre, {0.0f, -10.0f}, {width, 24.0f}), caption, 22.0f);
   title->color = {0.9f, 0.92f, 1.0f, 0.9f};
   auto* value = UiLabel(UiElement("Value", figure, {0.5f, 0.0f}, {0.0f, 20.0f}, {width, 40.0f}), "", 36.0f);
   value->effect = engine::TextEffect::Outline;
@@ -157,7 +156,7 @@ RaceFigures BuildFigures(engine::GameObject* panel) {
   figures.lap = BuildFigure(panel, "Lap", "LAP", centre, column);
   figures.coins = BuildFigure(panel, "Coins", "COINS", centre + column, column);
   figures.place->fontSize = 44.0f;
-  figures.place->color = kGold;
+  figures.place->color = kPlaceGold;
   return figures;
 }
 
@@ -168,11 +167,11 @@ engine::Transform* BuildGamingPanel(engine::GameObject* canvas, RacePanels& pane
   const float barX = 0.5f * (kBarLeft + kBarRight) - 0.5f * kReferenceWidth;
   // A dark board under the bar and the figures keeps them readable over a bright sky.
   const float boardTop = kTopRowY + 0.5f * kTouchSize, boardBottom = kFiguresY - 34.0f;
-  auto* board = UiElement("Board", panel, kTop, {barX, 0.5f * (boardTop + boardBottom)},
+  auto* board = UiElement("Board", panel, kTopCentre, {barX, 0.5f * (boardTop + boardBottom)},
                         {kBarWidth + kBarGap, boardTop - boardBottom})->AddComponent<engine::UiImage>();
   board->texture = Art().darkButton.get();
   board->raycastTarget = false;
-  engine::GameObject* bar = UiElement("Slider", panel, kTop, {barX, kBarY}, {kBarWidth, 30.0f});
+  engine::GameObject* bar = UiElement("Slider", panel, kTopCentre, {barX, kBarY}, {kBarWidth, 30.0f});
   auto* groove = bar->AddComponent<engine::UiImage>();
   groove->texture = Art().progressTrack.get();
   engine::GameObject* fill = Layer("Fill", bar);
@@ -204,7 +203,7 @@ engine::GameObject* BuildResultPanel(engine::GameObject* canvas, const char* nam
   engine::GameObject* panel = UiElement(name, canvas, kCentre, {0.0f, 0.0f}, {600.0f, height});
   panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();
   panel->AddComponent<engine::UiModal>();  // nothing under a result panel can be pressed
-  UiLabel(UiElement("Title", panel, kTop, {0.0f, -80.0f}, {560.0f, 90.0f}), title, 60.0f);
+  UiLabel(UiElement("Title", panel, kTopCentre, {0.0f, -80.0f}, {560.0f, 90.0f}), title, 60.0f);
   panel->SetActive(false);
   return panel;
 }
@@ -235,7 +234,7 @@ engine::GameObject* BuildPausePanel(engine::GameObject* canvas) {
   shade->AddComponent<engine::UiModal>();
   engine::GameObject* box = UiElement("Box", shade, kCentre, {0.0f, 0.0f}, {520.0f, 560.0f});
   box->AddComponent<engine::UiImage>()->texture = Art().panel.get();
-  UiLabel(UiElement("Title", box, kTop, {0.0f, -80.0f}, {480.0f, 90.0f}), "Paused", 60.0f);
+  UiLabel(UiElement("Title", box, kTopCentre, {0.0f, -80.0f}, {480.0f, 90.0f}), "Paused", 60.0f);
   const struct {
     const char* name;
     const char* text;

@@ -19,7 +19,7 @@ constexpr float kWindowSide = 112.0f;
 constexpr float kPictureSide = 92.0f;
 constexpr float kPictureStep = 112.0f;  // a picture's height on the strip, gap included
 // Where the window stands: just over the car's roof, so the car itself stays in view.
-constexpr float kAboveRoof = 0.6f;
+constexpr float kRollerAboveRoof = 0.6f;
 
 engine::UiRect* Rect(engine::GameObject* object, glm::vec2 pivot, glm::vec2 at, glm::vec2 size) {
   auto* rect = object->AddComponent<engine::UiRect>();
@@ -54,7 +54,7 @@ void FillStrip(engine::GameObject* strip) {
 void BuildPropRoller(PropCollision* handler) {
   if (!handler) return;
   engine::GameObject* roller = engine::GameObject::Create("RollCube", &handler->transform());
-  roller->transform().SetLocalPosition({0.0f, kCarHeight + kAboveRoof, 0.0f});
+  roller->transform().SetLocalPosition({0.0f, kCarHeight + kRollerAboveRoof, 0.0f});
   AddRaceCanvas(roller, kFollowersSortOrder);
 
   engine::GameObject* window = engine::GameObject::Create("Window", &roller->transform());

@@ -46,7 +46,7 @@ const std::vector<TrackPiece>& PiecesOf(const TrackShape& shape, const engine::V
 }
 
 // The store's road material, so that it re-textures this road with the others.
-std::shared_ptr<engine::Material> RoadMaterial() {
+std::shared_ptr<engine::Material> SharedRoadMaterial() {
   const Data* data = Data::instancce.get();
   if (data && !data->roadList.empty()) return data->roadList.front();
   static const auto fallback = std::make_shared<engine::Material>(engine::ShaderKind::LitTextured);
@@ -155,7 +155,7 @@ RaceTrack BuildRaceTrack(const TrackShape& shape) {
   // The road is drawn with the store's road material, which the store re-textures for every race.
   std::vector<TrackPiece> pieces = PiecesOf(shape, vertices);
   for (TrackPiece& piece : pieces)
-    if (piece.name == "Road") piece.material = RoadMaterial();
+    if (piece.name == "Road") piece.material = SharedRoadMaterial();
   for (engine::GameObject* piece : AddTrackObjects(pieces, &trackObject->transform())) {
     if (piece->name() == "Road") {
       piece->SetLayer(kGroundLayer);

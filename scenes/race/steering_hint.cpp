@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/math/scalar.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/progression/data.h"
@@ -13,7 +14,6 @@
 namespace scenes {
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr float kGrooveY = 200.0f;  // from the bottom of the layout screen
 constexpr float kWordsY = 320.0f;
@@ -30,7 +30,7 @@ engine::UiRect* Element(const std::string& name, engine::GameObject* parent, glm
   return rect;
 }
 
-engine::UiImage* Picture(engine::UiRect* rect, const engine::Texture* texture) {
+engine::UiImage* HintImage(engine::UiRect* rect, const engine::Texture* texture) {
   auto* image = rect->gameObject()->AddComponent<engine::UiImage>();
   image->texture = texture;
   image->raycastTarget = false;  // the finger that steers goes through the hint
@@ -63,7 +63,7 @@ void SteeringHint::Slide() {
   engine::UiRect* rect = finger.get();
   if (!rect || !(period > 0.0f)) return;
   const double since = gameObject()->world().time().time - shownSince_;
-  rect->anchoredPosition.x = swing * std::sin(kTwoPi * static_cast<float>(since / period));
+  rect->anchoredPosition.x = swing * std::sin(engine::kTwoPi * static_cast<float>(since / period));
 }
 
 void BuildSteeringHint(Korvane::PlayerController* player) {
@@ -78,10 +78,10 @@ void BuildSteeringHint(Korvane::PlayerController* player) {
 
   auto* component = holder->AddComponent<SteeringHint>();
   engine::UiRect* groove = Element("Groove", hint, {0.0f, kGrooveY}, {2.0f * component->swing + 60.0f, 18.0f});
-  Picture(groove, Art().slot.get());
+  HintImage(groove, Art().slot.get());
   engine::UiRect* finger = Element("Finger", hint, {0.0f, kGrooveY}, kFingerSize);
   finger->pivot = kFingertip;
-  Picture(finger, Art().finger.get())->preserveAspect = true;
+  HintImage(finger, Art().finger.get())->preserveAspect = true;
   auto* words = Element("Words", hint, {0.0f, kWordsY}, {600.0f, 70.0f})->gameObject()->AddComponent<engine::UiText>();
   words->text = "Drag to steer";
   words->fontSize = 44.0f;
