@@ -57,8 +57,9 @@ int RaceHud::Lap() const {
 void RaceHud::Show(engine::UiText* text, Shown& shown, int first, int second) {
   if (!text || (shown.first == first && shown.second == second)) return;
   shown = {first, second};
-  // Short enough for the string's own buffer: assigning it allocates nothing.
-  char buffer[16];
+  // Room for any two numbers; the places and laps shown fit the string's own buffer, so
+  // assigning them allocates nothing.
+  char buffer[24];
   if (second >= 0)
     std::snprintf(buffer, sizeof buffer, "%d/%d", first, second);
   else
