@@ -54,6 +54,8 @@ struct Obstacle {
   std::vector<const char*> said;     // each once on standard error
   double firstMoney;                 // after the first coin: the saved 50 and 10, if it could be read
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const Obstacle& c, std::ostream* out) { *out << c.name; }
 
 void RunAsAnotherUser(const std::filesystem::path& folder) {
   chmod(folder.c_str(), 0777);

@@ -16,12 +16,12 @@
 #include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
 #include "scenes/content/sounds.h"
+#include "tests/support/frame.h"
 
 namespace {
 
 using Sound = ContactFeedback::Sound;
 
-constexpr float kFrame = 1.0f / 60;
 constexpr float kBend = 0.8f;  // where the mixer starts to bend loud samples down
 
 struct Levels {

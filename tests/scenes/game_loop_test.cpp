@@ -55,13 +55,6 @@ struct EventLines {
   std::vector<std::string> lines;
 };
 
-// Boots and runs the garage's first frame, in which its components start.
-void Boot(RaceWorld& game) {
-  game.Open("Boot");
-  ASSERT_TRUE(game.FramesUntil([&] { return game.activeScene() == "Garage"; }, 3 * 60));
-  game.Frames(1);
-}
-
 // The body the player's car was built with is a copy of the chosen car.
 bool BuiltWith(RaceWorld& game, const std::string& car) {
   const Korvane::PlayerController* player = game.player();
@@ -99,7 +92,7 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
   {
     EventLines log;
     RaceWorld game(saves.path());
-    Boot(game);
+    game.BootToGarage();
     EXPECT_EQ(ShownMoney(), "0");
     while (engine::Prefs::GetFloat("Money", 0.0f) < kSecondCarPrice && log.Values("scene", "name").size() < 12)
       RaceAndWin(game);
@@ -125,7 +118,7 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
 
   EventLines log;
   RaceWorld again(saves.path(), 7);
-  Boot(again);
+  again.BootToGarage();
   const float left = engine::Prefs::GetFloat("Money", 0.0f);
   EXPECT_EQ(ShownMoney(), MoneyText(left));
   again.TapButton("Canvas/RightButton");
@@ -143,7 +136,7 @@ TEST(GameLoop, SoundAndVibrationSwitchedOffInTheSettingsStayOffAfterARestart) {
   {
     EventLines log;
     RaceWorld game(saves.path());
-    Boot(game);
+    game.BootToGarage();
     EXPECT_GT(Loudness(game), 0.0f) << "the garage music plays";
     game.TapButton("Canvas/SettingsButton");
     game.TapButton("Canvas/Settings/SoundButton");
@@ -154,7 +147,7 @@ TEST(GameLoop, SoundAndVibrationSwitchedOffInTheSettingsStayOffAfterARestart) {
     EXPECT_TRUE(log.Has("message", "name", "DouDongOff"));
   }
   RaceWorld again(saves.path(), 3);
-  Boot(again);
+  again.BootToGarage();
   EXPECT_TRUE(MusicController::Instance()->audiosource->mute);
   EXPECT_EQ(engine::Prefs::GetInt("DoudongState", 0), 1);
   EXPECT_EQ(Loudness(again), 0.0f) << "the stored switch mutes the next run from its start";

@@ -13,12 +13,6 @@
 namespace scenes::testing {
 namespace {
 
-void Boot(RaceWorld& game) {
-  game.Open("Boot");
-  ASSERT_TRUE(game.FramesUntil([&] { return game.activeScene() == "Garage"; }, 3 * 60));
-  game.Frames(1);
-}
-
 std::string Counter() {
   engine::GameObject* counter = engine::GameObject::Find("Canvas/Counter");
   return counter ? counter->GetComponent<engine::UiText>()->text : "(no counter)";
@@ -39,7 +33,7 @@ void Swipe(RaceWorld& game, float fromX, float toX, float y = 0.45f) {
 
 TEST(GarageControls, ArrowsAndSwipesStepTheWayTheySayAndATapOnTheCarRacesNothing) {
   RaceWorld game;
-  Boot(game);
+  game.BootToGarage();
   const struct {
     const char* what;
     void (*press)(RaceWorld&);
@@ -65,7 +59,7 @@ TEST(GarageControls, ArrowsAndSwipesStepTheWayTheySayAndATapOnTheCarRacesNothing
 // of each car's own over it.
 TEST(GarageControls, EachCardShowsItsCarsOwnNameWhileTheCardKeepsTheSavedOne) {
   RaceWorld game;
-  Boot(game);
+  game.BootToGarage();
   std::set<std::string> names;
   for (int card = 1; card <= 6; ++card) {
     const std::string saved = "Car" + std::to_string(card);
@@ -83,7 +77,7 @@ TEST(GarageControls, EachCardShowsItsCarsOwnNameWhileTheCardKeepsTheSavedOne) {
 
 TEST(GarageControls, TheOpenSettingsPanelTakesEveryTap) {
   RaceWorld game;
-  Boot(game);
+  game.BootToGarage();
   game.TapButton("Canvas/SettingsButton");
   engine::GameObject* panel = engine::GameObject::Find("Canvas/Settings");
   ASSERT_TRUE(panel && panel->activeInHierarchy());
@@ -101,7 +95,7 @@ TEST(GarageControls, TheOpenSettingsPanelTakesEveryTap) {
 
 TEST(GarageControls, BackFromARaceTheGarageShowsTheCarJustRaced) {
   RaceWorld game;
-  Boot(game);
+  game.BootToGarage();
   game.TapButton("Canvas/RightButton");
   game.TapButton("Canvas/RightButton");
   game.TapButton("Canvas/PlayButton");

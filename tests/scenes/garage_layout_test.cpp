@@ -23,8 +23,6 @@
 namespace scenes::testing {
 namespace {
 
-constexpr float kPixel = 0.5f;
-
 // Where on screen the car may be (x, y from the bottom left, width, height): the bounds of the
 // upright cylinder it turns in on the turntable.
 glm::vec4 CarArea(const engine::Camera& camera) {
@@ -39,10 +37,6 @@ glm::vec4 CarArea(const engine::Camera& camera) {
     }
   }
   return {low, high - low};
-}
-
-bool Overlap(const glm::vec4& a, const glm::vec4& b) {
-  return a.x + a.z > b.x + kPixel && b.x + b.z > a.x + kPixel && a.y + a.w > b.y + kPixel && b.y + b.w > a.y + kPixel;
 }
 
 // Something a player sees: a text, or a picture that is not see-through.

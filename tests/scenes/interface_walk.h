@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -25,6 +26,14 @@ inline void Gather(engine::Transform& at, std::vector<engine::GameObject*>& out)
 inline std::string PathOf(const engine::GameObject& object) {
   const engine::Transform* parent = object.transform().parent();
   return parent ? PathOf(*parent->gameObject()) + "/" + object.name() : object.name();
+}
+
+// How far a rect may reach past the screen or into another rect: rounding, not a fault.
+inline constexpr float kPixel = 0.5f;
+
+// Screen rects (x, y, width, height) that share more than that sliver.
+inline bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+  return a.x + a.z > b.x + kPixel && b.x + b.z > a.x + kPixel && a.y + a.w > b.y + kPixel && b.y + b.w > a.y + kPixel;
 }
 
 inline std::string ShapeName(glm::vec2 screen) {

@@ -17,12 +17,6 @@ namespace {
 
 using Korvane::MessageType;
 
-// Boots and waits for the garage.
-void Boot(RaceWorld& race) {
-  race.Open("Boot");
-  ASSERT_TRUE(race.FramesUntil([&] { return race.activeScene() == "Garage"; }, 3 * 60));
-}
-
 // Presses the garage's play and returns the race scene it opened.
 std::string PlayFromGarage(RaceWorld& race) {
   UIEvent* garage = race.world.FindObjectOfType<UIEvent>();
@@ -43,7 +37,7 @@ void WinAndLeave(RaceWorld& race) {
 
 TEST(Progression, TheGuideIsPlayedUntilWonThenTheLevelsGoOneTwoThreeOne) {
   RaceWorld race;
-  Boot(race);
+  race.OpenFromBoot("Garage");
   ASSERT_EQ(PlayFromGarage(race), "GuideLevel");
   ASSERT_TRUE(race.RunCountdown());
   Korvane::Dispatcher::Instance().SendMessage(MessageType::GameLose);  // off the road
@@ -78,7 +72,7 @@ bool BuiltWith(const RaceWorld& race, const std::string& car) {
 
 TEST(Progression, WhicheverPanelButtonsArePressedTheLevelsComeInOrderAndEachWinPaysOnce) {
   RaceWorld race;
-  Boot(race);
+  race.OpenFromBoot("Garage");
   race.Frames(1);
   race.TapButton("Canvas/RightButton");
   race.TapButton("Canvas/RightButton");
@@ -126,14 +120,14 @@ TEST(Progression, WhatIsWonSurvivesStartingAgainOnTheSameSaves) {
   const engine::testing::TempFolder saves;
   {
     RaceWorld race(saves.path());
-    Boot(race);
+    race.OpenFromBoot("Garage");
     ASSERT_EQ(PlayFromGarage(race), "GuideLevel");
     WinAndLeave(race);
     ASSERT_EQ(PlayFromGarage(race), "Level1");
     WinAndLeave(race);
   }
   RaceWorld again(saves.path(), 7);
-  Boot(again);
+  again.OpenFromBoot("Garage");
   const Data* data = Data::instancce.get();
   ASSERT_NE(data, nullptr);
   EXPECT_FALSE(data->isGuideLevel);

@@ -79,6 +79,8 @@ struct PlaceCase {
   float reward;
   const char* moneyText;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const PlaceCase& c, std::ostream* out) { *out << "place " << c.place; }
 
 class WonRace : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -19,18 +19,12 @@
 namespace scenes::testing {
 namespace {
 
-constexpr float kPixel = 0.5f;
-
 // The panel a control belongs to: the win, lose and pause panels are never shown together.
 std::string PanelOf(const engine::GameObject& object) {
   const std::string path = PathOf(object);
   for (const char* panel : {"WinPanel", "LosePanel", "PausePanel"})
     if (path.find(panel) != std::string::npos) return panel;
   return "";
-}
-
-bool Overlap(const glm::vec4& a, const glm::vec4& b) {
-  return a.x + a.z > b.x + kPixel && b.x + b.z > a.x + kPixel && a.y + a.w > b.y + kPixel && b.y + b.w > a.y + kPixel;
 }
 
 // What a player touches or reads as one thing: buttons, the progress bar, the portrait slots.

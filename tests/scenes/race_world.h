@@ -29,10 +29,10 @@
 #include "game/race/player_controller.h"
 #include "game/timers/time_mgr.h"
 #include "scenes/scene_catalog.h"
+#include "tests/support/frame.h"
 
 namespace scenes::testing {
 
-inline constexpr float kFrame = 1.0f / 60;
 inline constexpr int kScreenWidth = 720;
 inline constexpr int kScreenHeight = 1280;
 
@@ -94,6 +94,11 @@ class RaceWorld {
     Open("Boot");
     ASSERT_TRUE(FramesUntil([this] { return activeScene() == "Garage"; }, 3 * 60));
     if (scene != "Garage") Open(scene);
+  }
+  // Boots and runs the garage's first frame, in which its components start.
+  void BootToGarage() {
+    OpenFromBoot("Garage");
+    Frames(1);
   }
   // Takes the coins, prop boxes, obstacles and dips off the road, for tests of the race
   // itself that must not depend on what a car runs into.

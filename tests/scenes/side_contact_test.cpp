@@ -17,6 +17,10 @@ struct ContactCase {
   const char* scene;
   float side;  // where the rival is, as the player sees it: -1 on its left, +1 on its right
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const ContactCase& c, std::ostream* out) {
+  *out << c.scene << (c.side < 0 ? ", rival on the left" : ", rival on the right");
+}
 
 class SideContact : public ::testing::TestWithParam<ContactCase> {};
 

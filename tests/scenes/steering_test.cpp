@@ -14,6 +14,10 @@ struct DragCase {
   float roadHalfWidth;  // half the scene's road width
   float direction;      // +1 drags to the right, -1 to the left
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const DragCase& c, std::ostream* out) {
+  *out << c.scene << (c.direction > 0 ? ", dragged right" : ", dragged left");
+}
 
 class Steering : public ::testing::TestWithParam<DragCase> {
  protected:

@@ -19,6 +19,10 @@ struct GapCase {
   float into;  // distance the player's follower counts to a place a little into the gap
   float side;  // where the open edge is, as the driver sees it: -1 on the left, +1 on the right
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const GapCase& c, std::ostream* out) {
+  *out << c.scene << (c.side < 0 ? ", open on the left" : ", open on the right");
+}
 
 class WallGap : public ::testing::TestWithParam<GapCase> {};
 

@@ -35,6 +35,8 @@ struct OutputCase {
   bool playing;
   float expectedSeconds;  // how far the tone got after one frame of 0.1 s
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const OutputCase& c, std::ostream* out) { *out << c.name; }
 
 class AudioOutputTest : public testing::TestWithParam<OutputCase> {};
 

@@ -59,6 +59,10 @@ struct LevelCase {
   float left;
   float right;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const LevelCase& c, std::ostream* out) {
+  *out << "volume " << c.volume << ", pan " << c.pan << ", master " << c.master;
+}
 
 class MixerLevelTest : public testing::TestWithParam<LevelCase> {};
 
@@ -115,6 +119,10 @@ struct SpeedCase {
   int clipSampleRate;
   int framesToFinish;  // at the mixer's 44100 Hz, for a clip of 4410 frames
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const SpeedCase& c, std::ostream* out) {
+  *out << "pitch " << c.pitch << " of a " << c.clipSampleRate << " Hz clip";
+}
 
 class MixerSpeedTest : public testing::TestWithParam<SpeedCase> {};
 

@@ -22,6 +22,8 @@ struct WaveCase {
   Waveform waveform;
   const char* name;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const WaveCase& c, std::ostream* out) { *out << c.name; }
 
 class OscillatorTest : public testing::TestWithParam<WaveCase> {};
 

@@ -9,11 +9,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_system.h"
+#include "tests/support/frame.h"
 
 namespace engine {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Walks at a set speed every frame, as a game's walker does.
 struct Walker : Behaviour<Walker> {

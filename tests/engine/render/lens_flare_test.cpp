@@ -10,11 +10,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/frame.h"
 
 namespace engine::testing_render {
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Red channel of a pixel: the scene is black and the glow white.
 int Red(const Image& image, int x, int y) { return static_cast<int>(PixelAt(image, x, y) >> 24); }

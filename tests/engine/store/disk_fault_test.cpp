@@ -100,6 +100,8 @@ struct Obstacle {
   std::function<void(ObstacleInTheWay&)> put;
   std::function<void(ObstacleInTheWay&)> remove;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const Obstacle& c, std::ostream* out) { *out << c.name; }
 
 class ObstacleInTheWay : public FailingDisk, public ::testing::WithParamInterface<Obstacle> {
  public:

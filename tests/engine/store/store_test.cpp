@@ -26,6 +26,8 @@ struct BackendCase {
   const char* name;
   BackendMaker make;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const BackendCase& c, std::ostream* out) { *out << c.name; }
 
 class StoreOnEveryBackend : public ::testing::TestWithParam<BackendCase> {
  protected:

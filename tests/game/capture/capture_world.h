@@ -6,10 +6,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/standard_systems.h"
+#include "tests/support/frame.h"
 
 namespace capture_testing {
-
-constexpr float kFrame = 1.0f / 60;
 
 class CaptureWorld : public ::testing::Test {
  protected:

@@ -8,10 +8,9 @@
 #include "game/feedback/camera_find_player_script.h"
 #include "game/feedback/ec_camera_shake.h"
 #include "game/feedback/smooth_follow.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);

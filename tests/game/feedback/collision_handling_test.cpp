@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kFrame = 0.02f;
+constexpr float kStepFrame = 0.02f;
 
 // A car at the origin watched by a camera 10 units behind it along -z.
 struct OccluderTest : ::testing::Test {
@@ -33,7 +33,7 @@ struct OccluderTest : ::testing::Test {
     return scenery->transform().GetChild(static_cast<size_t>(part))->gameObject()->activeSelf();
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Frame(kFrame);
+    for (int i = 0; i < count; ++i) world.Frame(kStepFrame);
   }
 
   engine::World world;

@@ -15,10 +15,10 @@
 #include "game/feedback/road_feedback.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
+#include "tests/support/frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 using Korvane::Dispatcher;
 using Korvane::MessageType;
 
@@ -59,6 +59,8 @@ struct GapCase {
   float seconds;
   size_t played;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const GapCase& c, std::ostream* out) { *out << c.seconds << " s apart"; }
 
 struct ImpactGapTest : HapticsTest, ::testing::WithParamInterface<GapCase> {};
 

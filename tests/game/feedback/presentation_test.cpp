@@ -22,10 +22,10 @@
 #include "game/feedback/skidmarks.h"
 #include "game/feedback/ui_follow.h"
 #include "game/feedback/wheel_skid.h"
+#include "tests/support/frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr float kPi = 3.14159265f;
 
 struct PresentationTest : ::testing::Test {

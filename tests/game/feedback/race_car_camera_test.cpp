@@ -13,12 +13,11 @@
 #include "game/feedback/camera_find_player_script.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/player_controller.h"
+#include "tests/support/frame.h"
 
 namespace {
 
 using Korvane::PlayerController;
-
-constexpr float kFrame = 1.0f / 60;
 
 // The player's car with its camera rig, racing, on a 720 x 1280 screen with a pause button
 // in the top right corner.

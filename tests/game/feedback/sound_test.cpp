@@ -18,10 +18,10 @@
 #include "game/feedback/sound_toggle.h"
 #include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
+#include "tests/support/frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 using Korvane::MessageType;
 
 engine::ClipPointer Beep(const char* name, float seconds = 0.5f) {

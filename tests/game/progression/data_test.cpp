@@ -13,10 +13,9 @@
 #include "engine/store/prefs.h"
 #include "game/progression/data.h"
 #include "game/race/player_account.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 Data::Picture MakePicture() { return std::make_shared<const engine::Texture>(1, 1, std::vector<std::uint8_t>(4, 255)); }
 

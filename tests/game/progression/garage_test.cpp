@@ -16,10 +16,9 @@
 #include "game/progression/money_text.h"
 #include "game/progression/purchase_hint.h"
 #include "game/progression/ui_event.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // A garage of three cards, Car1 (free), Car2 (100) and Car3 (200), over a player data store
 // started on what is saved when the test builds it.

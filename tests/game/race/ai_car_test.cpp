@@ -14,10 +14,10 @@
 #include "game/timers/cinematic.h"
 #include "game/timers/time_mgr.h"
 #include "scenes/content/track_shapes.h"
+#include "tests/support/frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr float kRoadHalfWidth = 5.0f;
 
 // Stands in for the rivals show: counts the hand-overs at the race start.

@@ -31,6 +31,8 @@ struct CarContactCase {
   bool spark;
   int soft, fullShakes;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const CarContactCase& c, std::ostream* out) { *out << c.label; }
 
 const CarContactCase kCarContacts[] = {
     {"player runs into the rear", true, "Back", kHeadingStraight, 0, 0, 5, 15, true, 1, 1},

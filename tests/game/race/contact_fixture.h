@@ -25,10 +25,10 @@
 #include "game/timers/cinematic.h"
 #include "game/timers/time_mgr.h"
 #include "tests/game/race/race_stand_ins.h"
+#include "tests/support/frame.h"
 
 namespace contact {
 
-inline constexpr float kFrame = 1.0f / 60;
 inline constexpr float kSlotZ = 70.0f;  // the middle of the slotted stretch
 
 struct Car {

@@ -18,6 +18,8 @@ struct Starter {
   bool player;
   std::function<void(ContactTest&, const Car&)> start;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const Starter& c, std::ostream* out) { *out << c.label; }
 
 const Starter kStarters[] = {
     {"obstacle", false, [](ContactTest& t, const Car& car) { car.collision->OnTriggerEnter(t.Thing("Cone", "Obstacle")); }},

@@ -17,6 +17,8 @@ struct FallCase {
   float tiltZ;    // the model's roll once the fall has run, degrees
   float resetX;   // where an AI car comes back across the road
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const FallCase& c, std::ostream* out) { *out << c.label; }
 
 // The road spans x = -5 to 5; the side probes sit 0.65 either side of the car's centre.
 const FallCase kFalls[] = {

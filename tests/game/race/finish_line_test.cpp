@@ -14,10 +14,10 @@
 #include "game/race/path_follower.h"
 #include "game/race/player_controller.h"
 #include "tests/game/race/race_stand_ins.h"
+#include "tests/support/frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kCheckLayer = 20;
 const glm::vec3 kBeforeLine{0, 0, -10};
 const glm::vec3 kOnLine{0, 0, 0};
@@ -119,8 +119,6 @@ TEST_F(FinishLineTest, CarsOnOtherLayersAreNotCounted) {
   EXPECT_EQ(player->rankingNum, 0);
 }
 
-}  // namespace
-
 TEST_F(FinishLineTest, EachCompletedLapIsOneLineOfTheEventLog) {
   std::vector<std::string> lines;
   engine::EventLog::SetSink([&lines](const std::string& line) {
@@ -133,3 +131,5 @@ TEST_F(FinishLineTest, EachCompletedLapIsOneLineOfTheEventLog) {
   EXPECT_NE(lines[0].find("\"car\":\"Player\",\"player\":true,\"lap\":1"), std::string::npos) << lines[0];
   EXPECT_NE(lines[1].find("\"lap\":2"), std::string::npos) << lines[1];
 }
+
+}  // namespace

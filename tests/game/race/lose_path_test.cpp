@@ -16,10 +16,9 @@
 #include "game/race/player_controller.h"
 #include "game/timers/time_mgr.h"
 #include "scenes/scene_catalog.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 struct LosePathTest : ::testing::Test {
   void SetUp() override {

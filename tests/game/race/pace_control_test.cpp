@@ -9,10 +9,9 @@
 #include "game/race/path_follower.h"
 #include "game/race/speed_controller.h"
 #include "scenes/content/track_shapes.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // The player's car and a few AI cars on the test oval, each a root with a follower and a
 // body child that a reverse race turns round.

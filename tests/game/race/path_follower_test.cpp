@@ -8,10 +8,9 @@
 #include "game/framework/dispatcher.h"
 #include "game/race/path_follower.h"
 #include "scenes/content/track_shapes.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 struct FollowerTest : ::testing::Test {
   void SetUp() override {

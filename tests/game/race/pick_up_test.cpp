@@ -80,6 +80,8 @@ struct CoinCase {
   bool player;
   float paid;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const CoinCase& c, std::ostream* out) { *out << c.label; }
 
 const CoinCase kCoins[] = {{"the player is paid once", true, 10}, {"an AI car earns nothing", false, 0}};
 

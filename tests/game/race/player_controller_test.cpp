@@ -22,6 +22,7 @@
 #include "scenes/content/car_clips.h"
 #include "scenes/content/track_shapes.h"
 #include "tests/game/race/race_stand_ins.h"
+#include "tests/support/frame.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ using Korvane::Dispatcher;
 using Korvane::MessageType;
 using Korvane::PlayerController;
 
-constexpr float kFrame = 1.0f / 60;
 constexpr int kWallLayer = 9;
 constexpr int kGroundLayer = 10;
 constexpr glm::vec2 kFingerStart{300.0f, 300.0f};

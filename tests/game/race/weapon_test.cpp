@@ -77,6 +77,8 @@ struct TargetCase {
   int lockedBefore;  // a rival another rocket has locked, or -1
   int expected;
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.label; }
 
 const TargetCase kTargets[] = {
     {"the furthest ahead, not the nearest", false, 50, {60, 90, 70}, -1, 1},

@@ -20,10 +20,9 @@
 #include "game/showroom/event_center.h"
 #include "game/showroom/event_trigger_listener.h"
 #include "game/showroom/global.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Counts the body clicks and colour choices the hub carries.
 struct Heard {

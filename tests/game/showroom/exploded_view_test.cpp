@@ -21,10 +21,9 @@
 #include "game/showroom/screen_resize.h"
 #include "game/showroom/ui_explode.h"
 #include "game/showroom/ui_light_flare.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 struct ShowroomWorld : ::testing::Test {
   engine::World world;
@@ -166,7 +165,7 @@ TEST_F(LabelTest, ShownLabelsFollowTheirPartsFadeInAndDropThenFadeOutRiseAndHide
 }
 
 // What the two buttons raise.
-struct Heard {
+struct ButtonsHeard {
   std::vector<std::string> said;
   void Lights(bool on) { said.push_back(on ? "lights on" : "lights off"); }
   void Explode(bool on) { said.push_back(on ? "explode" : "assemble"); }
@@ -174,12 +173,12 @@ struct Heard {
 };
 
 TEST_F(ShowroomWorld, ButtonsRaiseTheirEventsInTurnAndRestTheInterface) {
-  Heard heard;
+  ButtonsHeard heard;
   using Ui = EventCenter::UIEvent;
   using Labels = EventCenter::BillBoardEvent;
-  const auto lights = Ui::LightFlareHandler::Of<&Heard::Lights>(&heard);
-  const auto parts = Ui::ExplodeHandler::Of<&Heard::Explode>(&heard);
-  const auto shown = Labels::ShowBillBoardHandler::Callback::Of<&Heard::Labels>(&heard);
+  const auto lights = Ui::LightFlareHandler::Of<&ButtonsHeard::Lights>(&heard);
+  const auto parts = Ui::ExplodeHandler::Of<&ButtonsHeard::Explode>(&heard);
+  const auto shown = Labels::ShowBillBoardHandler::Callback::Of<&ButtonsHeard::Labels>(&heard);
   Ui::SubscribeLightFlare(lights);
   Ui::SubscribeExplode(parts);
   Labels::ShowBillBoardEvent += shown;

@@ -9,10 +9,9 @@
 #include "game/showroom/event_center.h"
 #include "game/showroom/global.h"
 #include "game/showroom/light_flare.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // Four flares at lamps on a root at the origin, the camera 10 units from its pivot.
 struct LightsTest : ::testing::Test {

@@ -15,10 +15,9 @@
 #include "game/showroom/rect_mesh_anim.h"
 #include "game/showroom/ring_mesh_anim.h"
 #include "game/showroom/text_mesh_anim.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 // One side's decorations: a bar of length 2, an arc from 30 to 120 degrees and a caption at
 // half size, each under an animation of its own kind.

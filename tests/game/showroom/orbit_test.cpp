@@ -11,10 +11,9 @@
 #include "game/showroom/cmera_orbit.h"
 #include "game/showroom/event_center.h"
 #include "game/showroom/mouse_lock.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 struct OrbitTest : ::testing::Test {
   engine::World world;

@@ -11,10 +11,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/showroom/rect_mesh.h"
 #include "game/showroom/ring_mesh.h"
+#include "tests/support/frame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
 using Align = RectMesh::PivotAlign;
 
 struct ShapeTest : ::testing::Test {

@@ -12,10 +12,9 @@
 #include "game/showroom/screen_resize.h"
 #include "game/showroom/sound_manager.h"
 #include "game/showroom/tween_text.h"
+#include "tests/support/frame.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60;
 
 TEST(ScreenResizeTest, WorkingSizeKeepsTheReferenceHeightAndTheScreensShape) {
   struct Case {

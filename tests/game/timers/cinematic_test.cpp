@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "game/timers/cinematic.h"
 #include "game/timers/time_mgr.h"
+#include "tests/support/expect_near.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ struct CinematicTest : ::testing::Test {
   void TearDown() override { TimeMgr::RemoveAll(); }
   engine::World world;
 };
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
 
 TEST_F(CinematicTest, DrivesTimersWithGameTimeAndMakesItsPoolObject) {
   world.CreateGameObject("Timers")->AddComponent<Cinematic>();
@@ -51,6 +46,10 @@ struct Placement {
   bool sameScale;
   const char* parent;  // expected parent's name, or "" for top level
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const Placement& c, std::ostream* out) {
+  *out << "parent \"" << c.parent << (c.sameScale ? "\", same scale" : "\", own scale");
+}
 
 struct CreateCopy : CinematicTest, ::testing::WithParamInterface<Placement> {};
 

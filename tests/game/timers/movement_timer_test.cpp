@@ -22,6 +22,10 @@ struct Easing {
   int quarterSeconds;  // time gone, in ticks of 0.25 s
   float covered;       // share of the way from the start
 };
+// Failures name the case as its test name does, not as the bytes it is made of.
+void PrintTo(const Easing& c, std::ostream* out) {
+  *out << "Accr " << c.Accr << " after " << c.quarterSeconds << " quarter seconds";
+}
 
 struct LinearEasing : SceneTimerTest, ::testing::WithParamInterface<Easing> {};
 

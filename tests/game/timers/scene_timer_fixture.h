@@ -4,12 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/world.h"
 #include "game/timers/time_mgr.h"
+#include "tests/support/expect_near.h"
 
 struct SceneTimerTest : ::testing::Test {
   void SetUp() override { TimeMgr::RemoveAll(); }
@@ -26,9 +25,3 @@ struct SceneTimerTest : ::testing::Test {
 
   engine::World world;
 };
-
-inline void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& what = "") {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-  EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-  EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
