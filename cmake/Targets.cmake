@@ -49,9 +49,12 @@ function(racer_library name)
   racer_common_headers_for(${name})
 endfunction()
 
-# racer_test(NAME SOURCES ... DEPS ...): one GoogleTest binary per area, registered with ctest.
+# racer_test(NAME SOURCES ... DEPS ... [COST N]): one GoogleTest binary per area, registered
+# with ctest. COST marks binaries of long whole-game runs: ctest starts the costliest first, so
+# that on a fresh clone (no timings kept from an earlier run) a long run does not start last
+# and leave the other cores idle while it finishes.
 function(racer_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${RACER_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
@@ -59,7 +62,11 @@ function(racer_test name)
   target_precompile_headers(${name} REUSE_FROM racer_test_headers)
   include(GoogleTest)
   # Named parameters keep their names; the parameter itself is not printed into the name.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  set(properties)
+  if(ARG_COST)
+    set(properties PROPERTIES COST ${ARG_COST})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
 
 # racer_bench(NAME SOURCES ... DEPS ...): a Google Benchmark suite; never part of ctest. Each
