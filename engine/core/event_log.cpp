@@ -9,9 +9,16 @@
 namespace engine {
 namespace {
 
+// Each world writes to the sink set while it was current, and it goes with the world; what
+// happens with no world at all (a tool, a test of a lone function) goes to one kept for that.
+struct EventSink {
+  EventLog::Sink sink;
+};
+
 EventLog::Sink& TheSink() {
-  static EventLog::Sink sink;
-  return sink;
+  if (World* world = World::Current()) return world->State<EventSink>().sink;
+  static EventSink outsideAnyWorld;
+  return outsideAnyWorld.sink;
 }
 
 nlohmann::json ToJson(const EventValue& value) {

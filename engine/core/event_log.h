@@ -24,6 +24,7 @@ class EventLog {
 
   // Cheap check so that callers build nothing while no log is being written.
   static bool enabled();
+  // The sink of the current world, which goes with it.
   static void SetSink(Sink sink);
   static void ClearSink();
   static void Emit(std::string_view type, std::initializer_list<Field> fields = {});

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/world.h"
+
 namespace engine {
 namespace {
 
@@ -10,12 +12,31 @@ struct SinkEntry {
   LogSink sink;
 };
 
-std::vector<SinkEntry>& Sinks() {
-  static std::vector<SinkEntry> sinks;
+struct LogSinks {
+  std::vector<SinkEntry> entries;
+};
+
+// Ids are unique across worlds, so a removal with another world current removes nothing.
+int nextSinkId = 1;
+
+// The sinks added outside any world: a tool's, or the browser console's, added before the
+// game's world is made. They hear the lines of every world.
+LogSinks& OutsideAnyWorld() {
+  static LogSinks sinks;
   return sinks;
 }
 
-int next_sink_id = 1;
+// The sinks added while a world was current hear only that world's lines, and go with it.
+LogSinks& Sinks() {
+  if (World* world = World::Current()) return world->State<LogSinks>();
+  return OutsideAnyWorld();
+}
+
+// A sink may remove itself while being called: walk a copy.
+void Tell(const LogSinks& sinks, LogLevel level, std::string_view text) {
+  const std::vector<SinkEntry> entries = sinks.entries;
+  for (const auto& entry : entries) entry.sink(level, text);
+}
 
 }  // namespace
 
@@ -33,20 +54,19 @@ void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); 
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Debug::Write(LogLevel level, std::string_view text) {
-  // A sink may remove itself while being called: walk a copy of the ids.
-  const auto sinks = Sinks();
-  for (const auto& entry : sinks) entry.sink(level, text);
+  LogSinks& own = Sinks();
+  Tell(own, level, text);
+  if (&own != &OutsideAnyWorld()) Tell(OutsideAnyWorld(), level, text);
 }
 
 int Debug::AddSink(LogSink sink) {
-  const int id = next_sink_id++;
-  Sinks().push_back({id, std::move(sink)});
+  const int id = nextSinkId++;
+  Sinks().entries.push_back({id, std::move(sink)});
   return id;
 }
 
 void Debug::RemoveSink(int id) {
-  auto& sinks = Sinks();
-  std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
+  std::erase_if(Sinks().entries, [id](const SinkEntry& e) { return e.id == id; });
 }
 
 LogCapture::LogCapture()

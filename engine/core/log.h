@@ -13,7 +13,9 @@ enum class LogLevel { Info, Warning, Error };
 
 const char* LogLevelName(LogLevel level);
 
-// A receiver of console lines. Sinks are called in the order they were added.
+// A receiver of console lines. Sinks are called in the order they were added. A sink added
+// while a world is current hears that world's lines and goes with it; one added outside any
+// world hears every line.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 class Debug {
@@ -23,12 +25,13 @@ class Debug {
   static void LogError(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Returns an id for RemoveSink.
+  // Returns an id for RemoveSink, which is called with the same world current.
   static int AddSink(LogSink sink);
   static void RemoveSink(int id);
 };
 
-// Collects every console line while it lives; tests read `lines` to check what was logged.
+// Collects every console line of the world current when it was made (every line, if none
+// was) while it lives; tests read `lines` to check what was logged.
 class LogCapture {
  public:
   struct Line {

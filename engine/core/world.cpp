@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 World* g_current = nullptr;
+World* g_newest = nullptr;  // the living worlds, newest first, linked through older_
 
 enum ListIndex { kUpdateList = 0, kFixedList = 1, kLateList = 2 };
 constexpr uint32_t kListBits[3] = {kHookUpdate, kHookFixedUpdate, kHookLateUpdate};
@@ -57,9 +58,11 @@ struct World::DeferScope {
 };
 
 World::World()
-    : keptScene_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")), previous_(g_current) {
+    : keptScene_(std::make_unique<Scene>(-1, "DontDestroyOnLoad")), older_(g_newest) {
   loadedScenes_.push_back(std::make_unique<Scene>(-1, "Untitled"));
   active_ = loadedScenes_.back().get();
+  if (older_) older_->newer_ = this;
+  g_newest = this;
   g_current = this;
 }
 
@@ -70,7 +73,11 @@ World::~World() {
   for (const auto& scene : loadedScenes_)
     for (GameObject* root : RootObjects(*scene)) DestroyNow(root);
   objects_.clear();
-  g_current = before == this ? previous_ : before;
+  // Worlds may end in any order: the current one falls back to the newest still living,
+  // never to one already gone.
+  (newer_ ? newer_->older_ : g_newest) = older_;
+  if (older_) older_->newer_ = newer_;
+  g_current = before == this ? g_newest : before;
 }
 
 World* World::Current() { return g_current; }

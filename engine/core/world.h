@@ -180,7 +180,8 @@ class World {
   int maxFixedSteps_ = 8;
   bool quitRequested_ = false;
   bool paused_ = false;
-  World* previous_ = nullptr;
+  World* older_ = nullptr;  // the worlds made before and after this one that still live
+  World* newer_ = nullptr;
 };
 
 template <class T>

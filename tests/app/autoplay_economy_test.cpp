@@ -39,9 +39,6 @@ class AutoplayGame {
     engine::Prefs::Current().SetWriteListener(LogWrite);
     game_.Open("Boot");
   }
-  ~AutoplayGame() {
-    engine::EventLog::ClearSink();
-  }
   AutoplayGame(const AutoplayGame&) = delete;
   AutoplayGame& operator=(const AutoplayGame&) = delete;
 
@@ -76,7 +73,7 @@ class AutoplayGame {
     return false;
   }
 
-  std::vector<nlohmann::json> events;
+  std::vector<nlohmann::json> events;  // outlives the game's world, and with it the sink
 
  private:
   RaceWorld game_;

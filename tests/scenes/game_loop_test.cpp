@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kSecondCarPrice = 300.0f;
 
-// The event log of the run, kept as lines.
+// The event log of the world current when it is made, kept as lines while it lives.
 struct EventLines {
   EventLines() {
     engine::EventLog::SetSink([this](const std::string& line) { lines.push_back(line); });
@@ -90,8 +90,8 @@ float Loudness(RaceWorld& game) {
 TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestart) {
   const engine::testing::TempFolder saves;
   {
-    EventLines log;
     RaceWorld game(saves.path());
+    EventLines log;
     game.BootToGarage();
     EXPECT_EQ(ShownMoney(), "0");
     while (engine::Prefs::GetFloat("Money", 0.0f) < kSecondCarPrice && log.Values("scene", "name").size() < 12)
@@ -116,7 +116,6 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
       EXPECT_TRUE(log.Has("sound", "clip", clip)) << clip;
   }
 
-  EventLines log;
   RaceWorld again(saves.path(), 7);
   again.BootToGarage();
   const float left = engine::Prefs::GetFloat("Money", 0.0f);
@@ -134,8 +133,8 @@ TEST(GameLoop, WinsPayForACarThatTheNextRaceIsBuiltWithAndAllOfItSurvivesARestar
 TEST(GameLoop, SoundAndVibrationSwitchedOffInTheSettingsStayOffAfterARestart) {
   const engine::testing::TempFolder saves;
   {
-    EventLines log;
     RaceWorld game(saves.path());
+    EventLines log;
     game.BootToGarage();
     EXPECT_GT(Loudness(game), 0.0f) << "the garage music plays";
     game.TapButton("Canvas/SettingsButton");

@@ -89,11 +89,8 @@ class WonRace : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(WonRace, PaysTheRewardForThePlaceOnceAndAdvancesTheLevel) {
   const PlaceCase& expected = GetParam();
   std::vector<nlohmann::json> events;
-  engine::EventLog::SetSink([&](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
-  struct SinkGuard {
-    ~SinkGuard() { engine::EventLog::ClearSink(); }
-  } guard;
   RaceWorld race;
+  engine::EventLog::SetSink([&](const std::string& line) { events.push_back(nlohmann::json::parse(line)); });
   engine::Prefs::SetInt("GuideLevel", 1);
   race.OpenClearRace("Level1");
   ASSERT_TRUE(race.RunCountdown());

@@ -3,9 +3,13 @@
 // each replays as it would alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/event_log.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -19,6 +23,7 @@
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font_atlas.h"
 #include "engine/store/prefs.h"
 #include "engine/store/save_trouble.h"
 
@@ -140,6 +145,43 @@ TEST(TwoWorlds, EachKeepsItsOwnLookScreenDrawsAndInputWhileBothRun) {
   EXPECT_FALSE(PublisherSdk::Api().initialized());
   EXPECT_FALSE(Prefs::HasKey("Money"));
   EXPECT_FALSE(SaveTrouble::Current());
+}
+
+TEST(TwoWorlds, EachHearsOnlyItsOwnConsoleAndEventLogAndTheirSinksGoWithIt) {
+  std::vector<std::string> events;
+  auto a = std::make_unique<World>();
+  EventLog::SetSink([&events](const std::string& line) { events.push_back(line); });
+  LogCapture linesOfA;
+  auto b = std::make_unique<World>();
+  Debug::Log("from b");
+  EventLog::Emit("fromB");
+  EXPECT_FALSE(EventLog::enabled()) << "the sink set in the other world";
+  a->MakeCurrent();
+  Debug::Log("from a");
+  EventLog::Emit("fromA");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0].find("fromA"), std::string::npos);
+  EXPECT_TRUE(linesOfA.Contains("from a"));
+  EXPECT_FALSE(linesOfA.Contains("from b"));
+
+  // The first ends first, while the second is current.
+  b->MakeCurrent();
+  a.reset();
+  b.reset();
+  EXPECT_EQ(World::Current(), nullptr) << "not the world that ended first";
+  World fresh;
+  EXPECT_FALSE(EventLog::enabled());
+  Debug::Log("after both");
+  EXPECT_FALSE(linesOfA.Contains("after both"));
+}
+
+TEST(TwoWorlds, EachDrawsItsTextsFromItsOwnFontAtlas) {
+  if (!std::filesystem::exists(kDefaultFontPath)) GTEST_SKIP() << "the interface font is not installed";
+  World a;
+  World b;
+  ASSERT_NE(FontAtlas::Default(a), nullptr);
+  EXPECT_NE(FontAtlas::Default(a), FontAtlas::Default(b)) << "the glyphs' texture belongs to one world's drawing";
+  EXPECT_EQ(FontAtlas::Default(a), FontAtlas::Default(a));
 }
 
 }  // namespace

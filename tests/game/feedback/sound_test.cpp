@@ -37,7 +37,6 @@ struct SoundTest : ::testing::Test {
     engine::EventLog::SetSink([this](const std::string& line) { events.push_back(line); });
   }
   void TearDown() override {
-    engine::EventLog::ClearSink();
     Korvane::Dispatcher::Instance().Clear();
   }
 
@@ -80,9 +79,9 @@ struct SoundTest : ::testing::Test {
     return clips;
   }
 
+  std::vector<std::string> events;  // outlives the world, and with it the sink
   engine::World world;
   engine::AudioSystem* audio = nullptr;
-  std::vector<std::string> events;
   SoundController* sound = nullptr;
   PraiseController* praise = nullptr;
   MusicController* music = nullptr;

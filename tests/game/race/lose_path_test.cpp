@@ -33,7 +33,6 @@ struct LosePathTest : ::testing::Test {
     scenes::RegisterAll(world);
   }
   void TearDown() override {
-    engine::EventLog::ClearSink();
     Korvane::Dispatcher::Instance().Clear();
     TimeMgr::RemoveAll();
     Data::instancce.reset();
@@ -57,8 +56,8 @@ struct LosePathTest : ::testing::Test {
     return count;
   }
 
+  std::vector<std::string> events;  // outlives the world, and with it the sink
   engine::World world;
-  std::vector<std::string> events;
 };
 
 TEST_F(LosePathTest, ThePlayersFallLosesOneAndAHalfSecondsLaterAndSavesNothing) {
