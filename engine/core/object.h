@@ -20,13 +20,38 @@ struct ObjectId {
 
 class Object;
 
+namespace detail {
+
+struct RegistrySlot {
+  Object* object = nullptr;
+  uint32_t generation = 0;
+};
+
+// Made before any other static object and gone after them all, so that an object made or
+// destroyed while the program starts or ends always finds it. Slot 0 stays empty (made with
+// the first object), so that index 0 never resolves.
+struct RegistryTable {
+  std::vector<RegistrySlot> slots;
+  std::vector<uint32_t> free;
+  size_t live = 0;
+};
+inline constinit RegistryTable registry;
+
+}  // namespace detail
+
 // The process-wide table from ids to live objects. Slots are reused with a new generation.
+// Every handle is read through it, hundreds of times a race frame, so a look-up is inline.
 class ObjectRegistry {
  public:
   static ObjectId Register(Object* object);
   static void Unregister(ObjectId id);
-  static Object* Resolve(ObjectId id);
-  static size_t LiveCount();
+  static Object* Resolve(ObjectId id) {
+    const std::vector<detail::RegistrySlot>& slots = detail::registry.slots;
+    if (!id.valid() || id.index >= slots.size()) return nullptr;
+    const detail::RegistrySlot& slot = slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+  static size_t LiveCount() { return detail::registry.live; }
 };
 
 // Base of every scene thing that handles may point at. Copying an object (as Instantiate
