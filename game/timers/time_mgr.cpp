@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -41,14 +42,22 @@ struct TimerLists {
   }
 };
 
-TimerLists lists;
+// The lists of a tool or a test that runs timers with no world.
+TimerLists loneLists;
+
+// The current world's lists: each world runs its own timers and drops them when it ends.
+TimerLists& Lists() {
+  engine::World* world = engine::World::Current();
+  return world ? world->State<TimerLists>() : loneLists;
+}
 
 }  // namespace
 
-const std::vector<ArtFunCtionTimer*>& TimeMgr::Timers = lists.timers;
-const std::vector<ArtFunCtionTimer*>& TimeMgr::RemoveTimers = lists.removeTimers;
+const std::vector<ArtFunCtionTimer*>& TimeMgr::Timers() { return Lists().timers; }
+const std::vector<ArtFunCtionTimer*>& TimeMgr::RemoveTimers() { return Lists().removeTimers; }
 
 TimerId TimeMgr::Wait(float fTime, ArtFunCtionTimer::EventHandler DoSomething) {
+  TimerLists& lists = Lists();
   const std::uint32_t slot = TakeFromPool();
   ArtFunCtionTimer* timer = lists.pool[slot].timer.get();
   timer->Restart(fTime);
@@ -57,6 +66,7 @@ TimerId TimeMgr::Wait(float fTime, ArtFunCtionTimer::EventHandler DoSomething) {
 }
 
 void TimeMgr::Cancel(TimerId wait) {
+  TimerLists& lists = Lists();
   if (wait.index >= lists.pool.size() || lists.pool[wait.index].generation != wait.generation) return;
   ArtFunCtionTimer* timer = lists.pool[wait.index].timer.get();
   // Fired, or dropped by RemoveAll, but not yet back in the free list: nothing to stop.
@@ -66,6 +76,7 @@ void TimeMgr::Cancel(TimerId wait) {
 }
 
 std::uint32_t TimeMgr::TakeFromPool() {
+  TimerLists& lists = Lists();
   if (lists.freeSlots.empty()) return MakePooled();
   const std::uint32_t slot = lists.freeSlots.back();
   lists.freeSlots.pop_back();
@@ -73,6 +84,7 @@ std::uint32_t TimeMgr::TakeFromPool() {
 }
 
 void TimeMgr::Adopt(std::unique_ptr<ArtFunCtionTimer> timer) {
+  TimerLists& lists = Lists();
   timer->keeper_ = ArtFunCtionTimer::Keeper::Manager;
   ArtFunCtionTimer* adopted = timer.get();
   lists.owned.push_back(std::move(timer));
@@ -81,11 +93,13 @@ void TimeMgr::Adopt(std::unique_ptr<ArtFunCtionTimer> timer) {
 }
 
 void TimeMgr::Reserve(std::size_t timers) {
+  TimerLists& lists = Lists();
   if (lists.pool.capacity() < timers) lists.pool.reserve(timers);
   while (lists.pool.size() < timers) lists.freeSlots.push_back(MakePooled());
 }
 
 std::uint32_t TimeMgr::MakePooled() {
+  TimerLists& lists = Lists();
   const auto slot = static_cast<std::uint32_t>(lists.pool.size());
   auto timer = std::unique_ptr<ArtFunCtionTimer>(new ArtFunCtionTimer(ArtFunCtionTimer::Unregistered{}));
   timer->keeper_ = ArtFunCtionTimer::Keeper::Pool;
@@ -96,6 +110,7 @@ std::uint32_t TimeMgr::MakePooled() {
 }
 
 void TimeMgr::AddTimer(ArtFunCtionTimer* SomeTimer) {
+  TimerLists& lists = Lists();
   if (!SomeTimer) return;
   if (lists.timers.capacity() == 0) lists.ReserveForEveryTimer();
   lists.timers.push_back(SomeTimer);
@@ -103,10 +118,12 @@ void TimeMgr::AddTimer(ArtFunCtionTimer* SomeTimer) {
 }
 
 void TimeMgr::RemoveTimer(ArtFunCtionTimer* SomeTimer) {
+  TimerLists& lists = Lists();
   if (SomeTimer) lists.removeTimers.push_back(SomeTimer);
 }
 
 void TimeMgr::GoUpdate(float DeltaTime) {
+  TimerLists& lists = Lists();
   if (lists.ticking) return;
   lists.ticking = true;
   lists.passEnded = false;
@@ -131,6 +148,7 @@ void TimeMgr::GoUpdate(float DeltaTime) {
 }
 
 void TimeMgr::RemoveAll() {
+  TimerLists& lists = Lists();
   for (ArtFunCtionTimer* timer : lists.timers) {
     if (timer && --timer->registrations_ == 0) Release(timer);
   }
@@ -143,9 +161,9 @@ void TimeMgr::RemoveAll() {
   }
 }
 
-std::size_t TimeMgr::Count() { return lists.timers.size(); }
+std::size_t TimeMgr::Count() { return Lists().timers.size(); }
 
-std::size_t TimeMgr::PoolSize() { return lists.pool.size(); }
+std::size_t TimeMgr::PoolSize() { return Lists().pool.size(); }
 
 void TimeMgr::Fail(ArtFunCtionTimer* timer, const char* reason) {
   timer->isTicking = false;
@@ -154,6 +172,7 @@ void TimeMgr::Fail(ArtFunCtionTimer* timer, const char* reason) {
 }
 
 void TimeMgr::Unregister(ArtFunCtionTimer* timer) {
+  TimerLists& lists = Lists();
   auto it = std::find(lists.timers.begin(), lists.timers.end(), timer);
   if (it == lists.timers.end()) return;
   lists.timers.erase(it);
@@ -161,12 +180,14 @@ void TimeMgr::Unregister(ArtFunCtionTimer* timer) {
 }
 
 void TimeMgr::Release(ArtFunCtionTimer* timer) {
+  TimerLists& lists = Lists();
   if (timer->keeper_ == ArtFunCtionTimer::Keeper::Caller || timer->retired_) return;
   timer->retired_ = true;
   lists.retired.push_back(timer);
 }
 
 void TimeMgr::Recycle() {
+  TimerLists& lists = Lists();
   // Freeing a timer runs destructors of its handler's captures, which may use the lists:
   // walk by index, read the length again each step, and never recycle twice over.
   if (lists.recycling) return;
@@ -192,6 +213,7 @@ void TimeMgr::Recycle() {
 }
 
 void TimeMgr::Forget(ArtFunCtionTimer* timer) {
+  TimerLists& lists = Lists();
   // During a tick the walk's indices must stay valid: leave a gap that the tick sweeps.
   if (lists.ticking) {
     std::replace(lists.timers.begin(), lists.timers.end(), timer, static_cast<ArtFunCtionTimer*>(nullptr));

@@ -1,5 +1,7 @@
-// The one process-wide list of timers, advanced once per frame by the scene's Cinematic.
-// TimeMgr::Wait is the delayed call the race uses: "call this once after so many seconds".
+// The list of timers, advanced once per frame by the scene's Cinematic. Each world keeps its
+// own (the game runs one world for the whole run), so a new world starts with no timers and
+// the timers of a world end with it. TimeMgr::Wait is the delayed call the race uses: "call
+// this once after so many seconds".
 //
 // A tick walks the list in registration order; timers made by handlers during the tick
 // join its end and are ticked in the same pass. Removal is deferred to the end of the
@@ -28,10 +30,10 @@ class TimeMgr {
  public:
   TimeMgr() = delete;
 
-  // Read-only views of the lists: every registered timer in registration order, and the
-  // timers queued for removal during the current tick.
-  static const std::vector<ArtFunCtionTimer*>& Timers;
-  static const std::vector<ArtFunCtionTimer*>& RemoveTimers;
+  // Read-only views of the current world's lists: every registered timer in registration
+  // order, and the timers queued for removal during the current tick.
+  static const std::vector<ArtFunCtionTimer*>& Timers();
+  static const std::vector<ArtFunCtionTimer*>& RemoveTimers();
 
   // Calls DoSomething once, in the first tick after which more than fTime seconds of game
   // time have gone by. The id it returns can cancel the wait until it fires.

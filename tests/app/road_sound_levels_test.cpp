@@ -13,7 +13,6 @@
 #include "engine/store/prefs.h"
 #include "game/feedback/music_controller.h"
 #include "game/feedback/road_feedback.h"
-#include "game/framework/dispatcher.h"
 #include "game/race/contact_feedback.h"
 #include "scenes/content/sounds.h"
 #include "tests/support/frame.h"
@@ -31,7 +30,6 @@ struct Levels {
 
 struct RoadSoundLevels : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
     engine::InstallStandardSystems(world);
     // Every clip made at once, as a race finds them after the garage has made its backlog.
     world.AddScene(0, "Race", [] {
@@ -42,9 +40,6 @@ struct RoadSoundLevels : ::testing::Test {
     world.Frame(kFrame);
     world.CreateGameObject("RoadFeedback")->AddComponent<RoadFeedback>();
     mixer = &world.GetSystem<engine::AudioSystem>()->mixer();
-  }
-  void TearDown() override {
-    Korvane::Dispatcher::Instance().Clear();
   }
   // The next `seconds` of the mix, as its loudest sample and its loudness.
   Levels Render(float seconds) {

@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "game/progression/data.h"
 #include "game/progression/game_play_part.h"
 #include "game/race/ai_car.h"
 #include "game/race/speed_controller.h"
@@ -199,6 +200,23 @@ TEST(RaceFlow, RestartReloadsTheRaceWithNothingLeftBehind) {
   EXPECT_LT(last.heapBytes, first.heapBytes + kHeapSlack) << "grew from " << first.heapBytes;
   EXPECT_EQ(race.activeScene(), "Level1");
   EXPECT_TRUE(race.RunCountdown()) << "the last reload still counts down and starts";
+}
+
+TEST(RaceFlow, AGameEndedMidRaceLeavesNoListenerTimerOrStoreForTheNext) {
+  const size_t before = Korvane::Dispatcher::Instance().TotalListenerCount();
+  {
+    RaceWorld race;
+    race.OpenFromBoot("Level1");
+    race.Frames(90);  // into the rivals show: timers running
+    ASSERT_GT(Korvane::Dispatcher::Instance().TotalListenerCount(), before);
+    ASSERT_GT(TimeMgr::Count(), 0u);
+    ASSERT_TRUE(Data::instancce);
+  }
+  EXPECT_EQ(Korvane::Dispatcher::Instance().TotalListenerCount(), before) << "every listener went with its world";
+  engine::World next;
+  EXPECT_EQ(TimeMgr::Count(), 0u);
+  EXPECT_FALSE(Data::instancce);
+  EXPECT_FALSE(GamePlayPart::instance);
 }
 
 TEST(RaceFlow, TheVibrationSwitchInTheRaceStoresTheChoice) {

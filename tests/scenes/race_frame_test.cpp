@@ -105,9 +105,9 @@ TEST(RunningRace, ContactsAllocateNothingOnceThePoolsHaveGrown) {
   PropMessages props;
   RaceWorld race;
   engine::Services::SetHaptics(std::make_unique<FeltImpacts>(&soft, &heavy));
-  auto& bus = Korvane::Dispatcher::Instance();
-  bus.AddListener(Korvane::MessageType::PropGet, Korvane::EventListenerDelegate(&props, &PropMessages::Taken));
-  bus.AddListener(Korvane::MessageType::PropUse, Korvane::EventListenerDelegate(&props, &PropMessages::Launched));
+  BusSubscriptions listening;
+  listening.Add(Korvane::MessageType::PropGet, Korvane::EventListenerDelegate(&props, &PropMessages::Taken));
+  listening.Add(Korvane::MessageType::PropUse, Korvane::EventListenerDelegate(&props, &PropMessages::Launched));
   race.Open("Level1");
   ASSERT_TRUE(race.RunCountdown());
   // Laps enough that the race is still on when the counting ends: the finish is not a contact.

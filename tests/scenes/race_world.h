@@ -29,6 +29,7 @@
 #include "game/race/player_controller.h"
 #include "game/timers/time_mgr.h"
 #include "scenes/scene_catalog.h"
+#include "tests/game/framework/bus_subscriptions.h"
 #include "tests/support/frame.h"
 
 namespace scenes::testing {
@@ -45,9 +46,6 @@ class RaceWorld {
 
   // `saves`: the folder of prefs.db; none keeps the saves in memory.
   explicit RaceWorld(std::optional<std::filesystem::path> saves = std::nullopt, unsigned seed = 1) {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
-    Data::instancce.reset();
     if (saves) engine::Prefs::Install(std::make_unique<engine::Store>(engine::OpenDesktopStoreBackend(*saves)));
     engine::Random::InitState(seed);
     engine::InstallStandardSystems(world);
@@ -60,12 +58,7 @@ class RaceWorld {
     sent.reserve(64);  // recording must not allocate in a race frame
     using Korvane::MessageType;
     for (MessageType type : {MessageType::GameStart, MessageType::GameWin, MessageType::GameLose, MessageType::StartSlider})
-      Korvane::Dispatcher::Instance().AddListener(type, Korvane::EventListenerDelegate(this, &RaceWorld::Record));
-  }
-  ~RaceWorld() {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
-    Data::instancce.reset();
+      heard.Add(type, Korvane::EventListenerDelegate(this, &RaceWorld::Record));
   }
   RaceWorld(const RaceWorld&) = delete;
   RaceWorld& operator=(const RaceWorld&) = delete;
@@ -193,6 +186,7 @@ class RaceWorld {
   std::vector<Sent> sent;
   std::vector<std::string> loadedScenes;
   long long loadFrame = 0;  // frame count when the latest scene was built
+  BusSubscriptions heard;
 
  private:
   void Record(Korvane::Message& message) { sent.push_back({message.Type, world.time().frameCount}); }

@@ -25,12 +25,10 @@ using Korvane::MessageType;
 // The haptics controller in a world of its own, with the platform's haptics recorded.
 struct HapticsTest : ::testing::Test {
   void SetUp() override {
-    Dispatcher::Instance().Clear();
     auto recorder = std::make_unique<engine::RecordingHaptics>();
     haptics = recorder.get();
     engine::Services::SetHaptics(std::move(recorder));
   }
-  void TearDown() override { Dispatcher::Instance().Clear(); }
 
   // Makes the controller and runs its first frame; its start reads the stored switch.
   DouDongController* Start() {

@@ -23,7 +23,6 @@ using Korvane::PlayerController;
 // in the top right corner.
 struct RaceCarCameraTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
     engine::InstallStandardSystems(world);
     engine::Input& input = engine::CurrentInput();
     input.SetScreenSize(720, 1280);
@@ -43,7 +42,6 @@ struct RaceCarCameraTest : ::testing::Test {
     Korvane::Dispatcher::Instance().SendMessage(Korvane::MessageType::GameStart);
     world.Frame(kFrame);
   }
-  void TearDown() override { Korvane::Dispatcher::Instance().Clear(); }
 
   void MakePauseButton() {
     engine::GameObject* canvas = world.CreateGameObject("Canvas");

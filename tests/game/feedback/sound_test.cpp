@@ -32,12 +32,8 @@ engine::ClipPointer Beep(const char* name, float seconds = 0.5f) {
 // world that mixes sound; the event log is captured.
 struct SoundTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
     audio = world.AddSystem(std::make_unique<engine::AudioSystem>(world));
     engine::EventLog::SetSink([this](const std::string& line) { events.push_back(line); });
-  }
-  void TearDown() override {
-    Korvane::Dispatcher::Instance().Clear();
   }
 
   template <class T>

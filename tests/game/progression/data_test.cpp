@@ -20,11 +20,7 @@ namespace {
 Data::Picture MakePicture() { return std::make_shared<const engine::Texture>(1, 1, std::vector<std::uint8_t>(4, 255)); }
 
 struct DataTest : ::testing::Test {
-  void SetUp() override {
-    Data::instancce.reset();
-    engine::Random::InitState(7);
-  }
-  void TearDown() override { Data::instancce.reset(); }
+  void SetUp() override { engine::Random::InitState(7); }
 
   // A store started the way the boot scene starts it, over what is saved now.
   Data* MakeData() {

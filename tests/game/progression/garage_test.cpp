@@ -24,12 +24,8 @@ namespace {
 // started on what is saved when the test builds it.
 struct GarageTest : ::testing::Test {
   void SetUp() override {
-    Data::instancce.reset();
     for (const char* scene : {"Garage", "GuideLevel", "Level1", "Level2", "Level3", "LuPing"})
       world.AddScene(static_cast<int>(world.scenes().size()) + 1, scene, [] {});
-  }
-  void TearDown() override {
-    Data::instancce.reset();
   }
 
   // `raced`: the card whose car the player raced last in this run (-1: none yet).

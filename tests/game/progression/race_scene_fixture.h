@@ -32,6 +32,7 @@
 #include "game/race/speed_controller.h"
 #include "game/timers/cinematic.h"
 #include "game/timers/time_mgr.h"
+#include "tests/game/framework/bus_subscriptions.h"
 
 struct RaceSceneTest : ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
@@ -55,22 +56,13 @@ struct RaceSceneTest : ::testing::Test {
   };
 
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
-    Data::instancce.reset();
     engine::Random::InitState(11);
     engine::InstallStandardSystems(world);
     world.AddScene(0, "Boot", [this] { BuildBoot(); });
     world.AddScene(kRaceScene, "Level1", [this] { BuildRace(); });
     world.LoadScene(0);
     world.Frame(kFrame);
-    Korvane::Dispatcher::Instance().AddListener(Korvane::MessageType::GameStart,
-                                                Korvane::EventListenerDelegate(this, &RaceSceneTest::CountStart));
-  }
-  void TearDown() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
-    Data::instancce.reset();
+    heard.Add(Korvane::MessageType::GameStart, Korvane::EventListenerDelegate(this, &RaceSceneTest::CountStart));
   }
 
   void CountStart(Korvane::Message&) { ++gameStarts; }
@@ -212,5 +204,6 @@ struct RaceSceneTest : ::testing::Test {
   Data::Picture playerIcon = Picture();
   Race race;
   int gameStarts = 0;
+  BusSubscriptions heard;  // the test's own listeners
   int framesInRace = 0;
 };

@@ -12,7 +12,6 @@
 #include "game/framework/dispatcher.h"
 #include "game/race/ai_car.h"
 #include "game/timers/cinematic.h"
-#include "game/timers/time_mgr.h"
 #include "scenes/content/track_shapes.h"
 #include "tests/support/frame.h"
 
@@ -50,8 +49,6 @@ engine::BoxCollider* AddBox(engine::GameObject* object, engine::Vector3 center, 
 // at x = 38 from z = -90; cars are placed on it by their distance along the track.
 struct AiCarTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
     engine::Random::InitState(11);
     engine::Layers::SetName(8, "Ground");
     engine::Layers::SetName(9, "Wall");
@@ -67,8 +64,6 @@ struct AiCarTest : ::testing::Test {
     AddBox(road, {38, -0.5f, 0}, {2 * kRoadHalfWidth, 1, 180}, false);
   }
   void TearDown() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
     engine::Layers::ResetNames();
   }
 

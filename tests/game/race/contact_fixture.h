@@ -24,6 +24,7 @@
 #include "game/race/speed_controller.h"
 #include "game/timers/cinematic.h"
 #include "game/timers/time_mgr.h"
+#include "tests/game/framework/bus_subscriptions.h"
 #include "tests/game/race/race_stand_ins.h"
 #include "tests/support/frame.h"
 
@@ -61,8 +62,6 @@ struct Car {
 
 struct ContactTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
     engine::Random::InitState(5);
     engine::Layers::SetName(8, "Collision");
     engine::Layers::SetName(9, "Obstacle");
@@ -80,12 +79,9 @@ struct ContactTest : ::testing::Test {
     // Kept, as the player data store is, for the tests that reload their scene.
     world.DontDestroyOnLoad(felt->gameObject());
     world.DontDestroyOnLoad(account->gameObject());
-    Korvane::Dispatcher::Instance().AddListener(Korvane::MessageType::GameLose,
-                                                Korvane::EventListenerDelegate(this, &ContactTest::CountLose));
+    heard.Add(Korvane::MessageType::GameLose, Korvane::EventListenerDelegate(this, &ContactTest::CountLose));
   }
   void TearDown() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
     engine::Layers::ResetNames();
   }
 
@@ -219,6 +215,7 @@ struct ContactTest : ::testing::Test {
   race_stand_ins::Feedback* felt = nullptr;
   race_stand_ins::Account* account = nullptr;  // the garage's choice is the latest player's body
   int losses = 0;
+  BusSubscriptions heard;  // the test's own listeners
 };
 
 }  // namespace contact

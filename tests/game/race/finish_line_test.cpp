@@ -13,6 +13,7 @@
 #include "game/race/destination_info.h"
 #include "game/race/path_follower.h"
 #include "game/race/player_controller.h"
+#include "tests/game/framework/bus_subscriptions.h"
 #include "tests/game/race/race_stand_ins.h"
 #include "tests/support/frame.h"
 
@@ -25,7 +26,6 @@ const glm::vec3 kOnLine{0, 0, 0};
 // A finish trigger across the road at the origin and cars that drive through it.
 struct FinishLineTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
     engine::Layers::ResetNames();
     engine::Layers::SetName(kCheckLayer, "DestinationCheck");
     engine::InstallStandardSystems(world);
@@ -36,10 +36,9 @@ struct FinishLineTest : ::testing::Test {
     trigger->size = {20, 4, 1};
     line->AddComponent<DestinationInfo>();
     for (auto kind : {Korvane::MessageType::StartSlider, Korvane::MessageType::GameWin})
-      Korvane::Dispatcher::Instance().AddListener(kind, Korvane::EventListenerDelegate(this, &FinishLineTest::Record));
+      heard.Add(kind, Korvane::EventListenerDelegate(this, &FinishLineTest::Record));
   }
   void TearDown() override {
-    Korvane::Dispatcher::Instance().Clear();
     engine::Layers::ResetNames();
   }
 
@@ -81,6 +80,7 @@ struct FinishLineTest : ::testing::Test {
   engine::World world;
   Korvane::PlayerController* player = nullptr;
   std::vector<std::string> sent;
+  BusSubscriptions heard;  // the test's own listeners
 };
 
 using Messages = std::vector<std::string>;

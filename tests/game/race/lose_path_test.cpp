@@ -10,11 +10,8 @@
 #include "engine/core/world.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/store/prefs.h"
-#include "game/framework/dispatcher.h"
-#include "game/progression/data.h"
 #include "game/progression/game_controller.h"
 #include "game/race/player_controller.h"
-#include "game/timers/time_mgr.h"
 #include "scenes/scene_catalog.h"
 #include "tests/support/frame.h"
 
@@ -22,20 +19,12 @@ namespace {
 
 struct LosePathTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
-    Data::instancce.reset();
     engine::Prefs::Current().SetWriteListener(
         [](std::string_view key, const engine::StoreValue*) { engine::EventLog::Emit("store", {{"key", key}}); });
     engine::EventLog::SetSink([this](const std::string& line) { events.push_back(line); });
     engine::Random::InitState(3);
     engine::InstallStandardSystems(world);
     scenes::RegisterAll(world);
-  }
-  void TearDown() override {
-    Korvane::Dispatcher::Instance().Clear();
-    TimeMgr::RemoveAll();
-    Data::instancce.reset();
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world.Frame(kFrame);

@@ -17,13 +17,11 @@ namespace {
 // body child that a reverse race turns round.
 struct PaceTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
     engine::InstallStandardSystems(world);
     auto* track = world.CreateGameObject("Track")->AddComponent<engine::PathComponent>();
     track->path().SetAnchors(scenes::TestTrackPoints());
     path = track;
   }
-  void TearDown() override { Korvane::Dispatcher::Instance().Clear(); }
 
   engine::GameObject* MakeCarObject(const char* name, float start) {
     engine::GameObject* car = world.CreateGameObject(name);

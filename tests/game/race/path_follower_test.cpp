@@ -14,13 +14,11 @@ namespace {
 
 struct FollowerTest : ::testing::Test {
   void SetUp() override {
-    Korvane::Dispatcher::Instance().Clear();
     world.AddSystem(std::make_unique<engine::TweenSystem>());
     auto* track = world.CreateGameObject("Track")->AddComponent<engine::PathComponent>();
     track->path().SetAnchors(scenes::TestTrackPoints());
     path = track;
   }
-  void TearDown() override { Korvane::Dispatcher::Instance().Clear(); }
 
   // A car placed at `start` along the track, created the way a scene creates it.
   PathFollower* MakeCar(float start = 0) {

@@ -21,13 +21,11 @@ using Korvane::MessageType;
 struct PickUpTest : ContactTest {
   void SetUp() override {
     ContactTest::SetUp();
-    Data::instancce.reset();
     world.CreateGameObject("Data")->AddComponent<Data>();
-    Dispatcher::Instance().AddListener(MessageType::PropGet, EventListenerDelegate(this, &PickUpTest::CountGet));
+    heard.Add(MessageType::PropGet, EventListenerDelegate(this, &PickUpTest::CountGet));
     Frames(1);
   }
   void TearDown() override {
-    Data::instancce.reset();
     ContactTest::TearDown();
   }
   void CountGet(Korvane::Message&) { ++gets; }

@@ -21,6 +21,7 @@
 #include "game/race/speed_controller.h"
 #include "scenes/content/car_clips.h"
 #include "scenes/content/track_shapes.h"
+#include "tests/game/framework/bus_subscriptions.h"
 #include "tests/game/race/race_stand_ins.h"
 #include "tests/support/frame.h"
 
@@ -38,7 +39,6 @@ constexpr glm::vec2 kFingerStart{300.0f, 300.0f};
 // of body made beforehand.
 struct PlayerCarTest : ::testing::Test {
   void SetUp() override {
-    Dispatcher::Instance().Clear();
     engine::Layers::ResetNames();
     engine::Layers::SetName(kWallLayer, "Wall");
     engine::Layers::SetName(kGroundLayer, "Ground");
@@ -56,7 +56,6 @@ struct PlayerCarTest : ::testing::Test {
     MakeCarTemplate();
   }
   void TearDown() override {
-    Dispatcher::Instance().Clear();
     engine::Layers::ResetNames();
   }
 
@@ -471,10 +470,10 @@ TEST_F(PlayerCarTest, SceneCalledWinAndLose) {
   camera->transform().SetLocalPositionAndRotation({1, 2, 3}, engine::Euler(10, 20, 0));
   car->Cam = rig;
   Heard heard;
-  Dispatcher::Instance().AddListener(MessageType::AniStop, Korvane::EventListenerDelegate(&heard, &Heard::AniStop));
-  Dispatcher::Instance().AddListener(MessageType::GameLose, Korvane::EventListenerDelegate(&heard, &Heard::GameLose));
-  Dispatcher::Instance().AddListener(MessageType::JinDuTiaoAniByPengZhuang,
-                                     Korvane::EventListenerDelegate(&heard, &Heard::Progress));
+  BusSubscriptions listening;
+  listening.Add(MessageType::AniStop, Korvane::EventListenerDelegate(&heard, &Heard::AniStop));
+  listening.Add(MessageType::GameLose, Korvane::EventListenerDelegate(&heard, &Heard::GameLose));
+  listening.Add(MessageType::JinDuTiaoAniByPengZhuang, Korvane::EventListenerDelegate(&heard, &Heard::Progress));
   StartRace();
 
   car->GameLose();

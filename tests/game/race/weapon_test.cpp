@@ -17,7 +17,7 @@ using Korvane::MessageType;
 struct WeaponTest : ContactTest {
   void SetUp() override {
     ContactTest::SetUp();
-    Dispatcher::Instance().AddListener(MessageType::PropUse, EventListenerDelegate(this, &WeaponTest::CountUse));
+    heard.Add(MessageType::PropUse, EventListenerDelegate(this, &WeaponTest::CountUse));
   }
   void CountUse(Korvane::Message&) { ++uses; }
 

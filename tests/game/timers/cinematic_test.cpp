@@ -14,8 +14,6 @@
 namespace {
 
 struct CinematicTest : ::testing::Test {
-  void SetUp() override { TimeMgr::RemoveAll(); }
-  void TearDown() override { TimeMgr::RemoveAll(); }
   engine::World world;
 };
 

@@ -1,5 +1,5 @@
 // Shared by the tests of the timers that act on scene objects: a world to put objects in,
-// a clean timer manager, and ticks of the manager by hand (no driver in the scene).
+// whose timer manager starts empty, and ticks of the manager by hand (no driver in the scene).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +11,6 @@
 #include "tests/support/expect_near.h"
 
 struct SceneTimerTest : ::testing::Test {
-  void SetUp() override { TimeMgr::RemoveAll(); }
-  void TearDown() override { TimeMgr::RemoveAll(); }
-
   engine::GameObject* Make(const char* name, glm::vec3 position = glm::vec3(0.0f)) {
     engine::GameObject* object = world.CreateGameObject(name);
     object->transform().SetLocalPosition(position);

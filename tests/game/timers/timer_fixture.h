@@ -1,5 +1,5 @@
-// Shared by the timer tests: a clean manager for each test, and a record of which
-// handler fired on which tick ("name@tick", ticks counted from 1).
+// Shared by the timer tests: a world of its own for each test, whose timer manager starts
+// empty, and a record of which handler fired on which tick ("name@tick", ticks counted from 1).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "game/timers/time_mgr.h"
 
 struct TimerTest : ::testing::Test {
-  void SetUp() override { TimeMgr::RemoveAll(); }
-  void TearDown() override { TimeMgr::RemoveAll(); }
+  engine::World world;
 
   static inline std::vector<std::string> fired;
   static inline int tick = 0;

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,28 @@ TEST_F(TimerTest, ATimerItsOwnerDestroysLeavesTheList) {
   Run({0.25f});
   EXPECT_EQ(fired, std::vector<std::string>{"pooled@1"});
   EXPECT_EQ(TimeMgr::Count(), 0u);
+}
+
+TEST(TimerWorlds, EachWorldTicksOnlyItsOwnWaitsAndANewWorldStartsWithNone) {
+  int fired = 0;
+  auto first = std::make_unique<engine::World>();
+  TimeMgr::Wait(0.5f, {nullptr, [&fired] { ++fired; }});
+  engine::World second;
+  EXPECT_EQ(TimeMgr::Count(), 0u);
+  TimeMgr::GoUpdate(1.0f);
+  EXPECT_EQ(fired, 0) << "the second world's tick leaves the first world's wait alone";
+
+  first->MakeCurrent();
+  EXPECT_EQ(TimeMgr::Count(), 1u);
+  TimeMgr::GoUpdate(1.0f);
+  EXPECT_EQ(fired, 1);
+
+  TimeMgr::Wait(0.5f, {nullptr, [&fired] { ++fired; }});
+  first.reset();
+  engine::World third;
+  EXPECT_EQ(TimeMgr::Count(), 0u) << "the timers of a world end with it";
+  TimeMgr::GoUpdate(1.0f);
+  EXPECT_EQ(fired, 1);
 }
 
 }  // namespace
