@@ -120,6 +120,8 @@
     get money() { return game(() => Module._racer_money()); },
     get level() { return game(() => Module._racer_level()); },
     get guideWon() { return game(() => Module._racer_guide_won() !== 0); },
+    // The game's own notices on screen, such as saves that cannot be written.
+    get notices() { return game(() => Module.UTF8ToString(Module._racer_notices()).split("\n").filter(Boolean)); },
     get turnPromptShown() { return !turn.hidden; },
     // Where to touch a shown button with `word` in its name ("play", "exit"), as fractions of
     // the canvas from its top left; null if none.

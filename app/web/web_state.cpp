@@ -14,8 +14,10 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/notice_banner.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
 #include "game/progression/race_pause.h"
 #include "game/race/player_controller.h"
 #include "scenes/scene_catalog.h"
@@ -113,6 +115,16 @@ EMSCRIPTEN_KEEPALIVE void racer_leave_showroom() {
   if (!exposed || exposed->activeScene().buildIndex() != scenes::kShowroomScene) return;
   exposed->MakeCurrent();
   scenes::LeaveShowroom();
+}
+// The words of the notices on screen (saves that cannot be written), one a line.
+EMSCRIPTEN_KEEPALIVE const char* racer_notices() {
+  static std::string words;
+  words.clear();
+  if (!exposed) return words.c_str();
+  for (const engine::NoticeBanner* banner : exposed->FindObjectsOfType<engine::NoticeBanner>())
+    if (const engine::UiText* text = banner->gameObject()->GetComponentInChildren<engine::UiText>())
+      words += text->text + "\n";
+  return words.c_str();
 }
 EMSCRIPTEN_KEEPALIVE float racer_money() { return engine::Prefs::GetFloat("Money", 0.0f); }
 EMSCRIPTEN_KEEPALIVE int racer_level() { return engine::Prefs::GetInt("GameLevel", 1); }

@@ -54,11 +54,26 @@ async function canvasPoint(page, fraction) {
   return { x: box.x + fraction.x * box.width, y: box.y + fraction.y * box.height };
 }
 
+// Where the shown button with `word` in its name is, once there is one.
+async function buttonPoint(page, word, timeout = 30000) {
+  const handle = await page.waitForFunction((button) => racerState.buttonAt(button), word, { timeout });
+  return canvasPoint(page, await handle.jsonValue());
+}
+
 // Taps the shown button with `word` in its name, once there is one.
 async function tapButton(page, word, timeout = 30000) {
-  const handle = await page.waitForFunction((button) => racerState.buttonAt(button), word, { timeout });
-  const point = await canvasPoint(page, await handle.jsonValue());
+  const point = await buttonPoint(page, word, timeout);
   await page.touchscreen.tap(point.x, point.y);
+}
+
+// The same with the finger held down over two frames: a second page runs its frames slowly
+// while the first keeps drawing, and a quick tap can fall wholly between two of them.
+async function pressButton(page, cdp, word) {
+  const point = await buttonPoint(page, word);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: point.x, y: point.y, id: 1 }] });
+  const frame = await page.evaluate(() => racerState.frame);
+  await page.waitForFunction((from) => racerState.frame > from + 1, frame, { timeout: 10000 });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
 // One finger down, moved sideways in steps a frame or two apart, and lifted.
@@ -270,6 +285,36 @@ describe("the browser build on a phone", () => {
     assert.deepEqual(read, { money: 0, level: 1, guideWon: false });
     const kept = await page.evaluate((keys) => keys.map((key) => localStorage.getItem(key)), Object.keys(bad));
     assert.deepEqual(kept, Object.values(bad));
+  });
+
+  test("a page whose storage refuses every save tells the player once, on screen, and plays on", async () => {
+    const refusing = await context.newPage();
+    const touches = await context.newCDPSession(refusing);
+    // Its one console error is the save trouble itself, counted here.
+    const errors = [];
+    refusing.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    refusing.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+    await refusing.addInitScript(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException("the storage is full", "QuotaExceededError");
+      };
+    });
+    await refusing.goto(server.url + "?seed=7");
+    await waitForScene(refusing, ["Garage"]);
+    const switchedBefore = await refusing.evaluate(() => localStorage.getItem("DoudongState"));
+    await pressButton(refusing, touches, "settings");
+    await pressButton(refusing, touches, "vibration");
+    const words = "Progress can't be saved right now";
+    await refusing.waitForFunction((wanted) => racerState.notices.includes(wanted), words, { timeout: 10000 });
+    // A second refused save, and the retries of a second and more, say nothing new.
+    await pressButton(refusing, touches, "vibration");
+    assert.deepEqual(await refusing.evaluate(() => racerState.notices), [words]);
+    const frame = await refusing.evaluate(() => racerState.frame);
+    await refusing.waitForFunction((from) => racerState.frame > from + 90, frame, { timeout: 20000 });
+    assert.equal(errors.filter((line) => line.includes("could not save")).length, 1, errors.join("\n"));
+    assert.deepEqual(errors.filter((line) => !line.includes("could not save")), []);
+    assert.equal(await refusing.evaluate(() => localStorage.getItem("DoudongState")), switchedBefore);
+    await refusing.close();
   });
 
   test("a hidden page pauses the game until it is shown again", async () => {
