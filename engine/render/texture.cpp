@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -22,18 +23,29 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, TextureO
   CheckSize(width_, height_, pixels_.size());
 }
 
+Texture::Texture(int width, int height, Painter paint, TextureOptions options)
+    : width_(width), height_(height), paint_(std::move(paint)), options_(options) {
+  if (width_ <= 0 || height_ <= 0) throw std::invalid_argument("Texture: width and height must be positive");
+}
+
 void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
   CheckSize(width_, height_, rgba.size());
   pixels_ = std::move(rgba);
+  paint_ = nullptr;
   dirty_ = true;
 }
 
 void Texture::ReleasePixels() {
   pixels_.clear();
   pixels_.shrink_to_fit();
+  paint_ = nullptr;
 }
 
 void Texture::Upload() const {
+  if (paint_) {
+    pixels_ = std::exchange(paint_, nullptr)();
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0);
+  }
   if (!texture_) texture_ = MakeGlTexture();
   glBindTexture(GL_TEXTURE_2D, texture_.name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

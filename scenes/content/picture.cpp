@@ -53,6 +53,12 @@ std::shared_ptr<engine::Texture> MakeTexture(engine::Image image, engine::Textur
   return texture;
 }
 
+std::shared_ptr<engine::Texture> MakeTextureWhenDrawn(int width, int height, std::function<engine::Image()> paint,
+                                                      engine::TextureOptions options) {
+  return std::make_shared<engine::Texture>(
+      width, height, [paint = std::move(paint)] { return paint().rgba; }, options);
+}
+
 engine::Color Scale(engine::Color colour, float factor) {
   return {std::min(colour.r * factor, 1.0f), std::min(colour.g * factor, 1.0f),
           std::min(colour.b * factor, 1.0f), colour.a};

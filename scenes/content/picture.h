@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,10 @@ class Picture {
 
 // A texture the renderer can share between materials.
 std::shared_ptr<engine::Texture> MakeTexture(engine::Image image, engine::TextureOptions options = {});
+// A texture of that size painted only when it is first drawn: for pictures that may never be
+// (a panel that opens on demand, every picture of a run that draws nothing).
+std::shared_ptr<engine::Texture> MakeTextureWhenDrawn(int width, int height, std::function<engine::Image()> paint,
+                                                      engine::TextureOptions options = {});
 
 // Colour from 0..255 channels, as colours are usually picked.
 constexpr engine::Color Rgb(int r, int g, int b, float a = 1.0f) {

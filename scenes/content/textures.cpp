@@ -183,7 +183,7 @@ engine::Image GoImage() {
 }
 
 engine::Image PanelImage(Color fill) {
-  Picture picture(128, 128);
+  Picture picture(kPanelImageSize, kPanelImageSize);
   const glm::vec2 centre(64.0f, 64.0f);
   picture.Paint([=](glm::vec2 p) { return shape::RoundedBox(p, centre + glm::vec2(0, 3), {60, 60}, 26); },
                 Rgb(0, 0, 0, 0.22f));
@@ -212,7 +212,7 @@ engine::Image FingerImage() {
 }
 
 engine::Image CoinIconImage() {
-  Picture picture(64, 64);
+  Picture picture(kCoinIconSize, kCoinIconSize);
   const glm::vec2 centre(32.0f, 32.0f);
   picture.Paint([=](glm::vec2 p) { return shape::Circle(p, centre + glm::vec2(0, 2), 29.0f); }, Rgb(150, 90, 0));
   picture.Paint([=](glm::vec2 p) { return shape::Circle(p, centre, 29.0f); }, Rgb(232, 150, 20));

@@ -38,8 +38,10 @@ engine::Image KerbImage();                              // 64 x 64: red upper ha
 // Interface pictures, transparent around their shapes.
 engine::Image CountdownImage(int number);  // 256 x 256 disc with "3", "2" or "1"
 engine::Image GoImage();                   // 512 x 256 pill with "GO"
-engine::Image PanelImage(engine::Color fill);  // 128 x 128 rounded panel to stretch
-engine::Image CoinIconImage();             // 64 x 64
+inline constexpr int kPanelImageSize = 128;
+inline constexpr int kCoinIconSize = 64;
+engine::Image PanelImage(engine::Color fill);  // kPanelImageSize square, a rounded panel to stretch
+engine::Image CoinIconImage();             // kCoinIconSize square
 engine::Image RocketIconImage();           // 64 x 64
 engine::Image ProgressTrackImage();        // 256 x 32 rounded groove
 engine::Image ProgressFillImage();         // 256 x 32 rounded bright bar

@@ -16,17 +16,21 @@ engine::TextureOptions Clamped() {
   return clamped;
 }
 
-// The plain panels and buttons the garage shares with the races: cheap, painted at first use.
+std::shared_ptr<const engine::Texture> Panel(engine::Color fill) {
+  return MakeTextureWhenDrawn(kPanelImageSize, kPanelImageSize, [fill] { return PanelImage(fill); }, Clamped());
+}
+
+// The plain panels and buttons the garage shares with the races, each painted when it is
+// first drawn: the garage's first picture waits only for those it shows.
 RaceArt& Painted() {
   static RaceArt art = [] {
-    const engine::TextureOptions clamped = Clamped();
     RaceArt made;
-    made.panel = MakeTexture(PanelImage(Rgb(30, 40, 70, 0.92f)), clamped);
-    made.button = MakeTexture(PanelImage(Rgb(250, 180, 40)), clamped);
-    made.goButton = MakeTexture(PanelImage(Rgb(60, 190, 90)), clamped);
-    made.darkButton = MakeTexture(PanelImage(Rgb(30, 40, 70, 0.8f)), clamped);
-    made.slot = MakeTexture(PanelImage(Rgb(255, 255, 255, 0.35f)), clamped);
-    made.coinIcon = MakeTexture(CoinIconImage(), clamped);
+    made.panel = Panel(Rgb(30, 40, 70, 0.92f));
+    made.button = Panel(Rgb(250, 180, 40));
+    made.goButton = Panel(Rgb(60, 190, 90));
+    made.darkButton = Panel(Rgb(30, 40, 70, 0.8f));
+    made.slot = Panel(Rgb(255, 255, 255, 0.35f));
+    made.coinIcon = MakeTextureWhenDrawn(kCoinIconSize, kCoinIconSize, CoinIconImage, Clamped());
     return made;
   }();
   return art;

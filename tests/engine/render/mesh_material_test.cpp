@@ -83,7 +83,7 @@ TEST(Material, QueueDependsOnTheShaderKind) {
 
 TEST(Texture, RejectsPixelsOfTheWrongSize) {
   EXPECT_THROW(Texture(2, 2, std::vector<std::uint8_t>(12)), std::invalid_argument);
-  EXPECT_THROW(Texture(0, 1, {}), std::invalid_argument);
+  EXPECT_THROW(Texture(0, 1, std::vector<std::uint8_t>{}), std::invalid_argument);
   Texture texture(1, 1, {1, 2, 3, 4});
   EXPECT_THROW(texture.SetPixels({1, 2}), std::invalid_argument);
 }

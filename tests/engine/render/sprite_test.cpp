@@ -44,6 +44,26 @@ TEST_F(SpriteTest, SpritesUsePixelsFromTheTopLeftAndDrawInOrder) {
   EXPECT_TRUE(PixelNear(image, 48, 48, 0x0000FFFF, 0));
 }
 
+// A picture to be painted when drawn: nothing is painted until the first draw, which paints
+// it once; pixels short of its size come out transparent.
+TEST_F(SpriteTest, APicturePaintedWhenDrawnIsPaintedOnceByItsFirstDraw) {
+  int paints = 0;
+  Texture late(2, 1, [&] {
+    ++paints;
+    return std::vector<std::uint8_t>{0, 255, 0, 255};  // the left pixel only
+  }, TextureOptions{TextureFilter::Nearest, TextureWrap::Clamp, false});
+  EXPECT_EQ(paints, 0);
+  SpriteItem sprite;
+  sprite.texture = &late;
+  sprite.size = {kSize, kSize};
+  SpriteItem items[] = {sprite};
+  const Image first = DrawOverBlue(items);
+  DrawOverBlue(items);
+  EXPECT_EQ(paints, 1);
+  EXPECT_TRUE(PixelNear(first, 16, 32, 0x00FF00FF, 0));
+  EXPECT_TRUE(PixelNear(first, 48, 32, 0x0000FFFF, 0));
+}
+
 TEST_F(SpriteTest, RotationTurnsTheQuadAboutItsPivot) {
   SpriteItem bar;  // a wide, short bar centred on the screen
   bar.position = {32, 32};
