@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/event_log.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
@@ -27,9 +28,9 @@ TEST(EventLog, WritesEveryValueAsJsonAndNoNumberAsNull) {
       {std::string_view("bad \xff byte"), "\"bad \xef\xbf\xbd byte\""},  // replaced, not thrown
   };
   std::vector<std::string> lines;
+  World world;
   EventLog::SetSink([&](const std::string& line) { lines.push_back(line); });
   for (const auto& c : cases) EventLog::Emit("store", {{"value", c.value}});
-  EventLog::ClearSink();
   ASSERT_EQ(lines.size(), std::size(cases));
   for (std::size_t i = 0; i < lines.size(); ++i)
     EXPECT_EQ(lines[i], R"({"frame":0,"t":0.0,"type":"store","value":)" + cases[i].written + "}");

@@ -24,6 +24,7 @@ struct Rider : Behaviour<Rider> {
 };
 
 TEST(Scenes, LoadHappensAtTheEndOfTheFrameAndKeepsOnlyKeptObjects) {
+  std::vector<std::string> events;
   World world;
   Seat* built = nullptr;
   world.AddScene(0, "Boot", [&] {
@@ -34,7 +35,6 @@ TEST(Scenes, LoadHappensAtTheEndOfTheFrameAndKeepsOnlyKeptObjects) {
     built = GameObject::Create("car")->AddComponent<Seat>();
     built->distance = 42;
   });
-  std::vector<std::string> events;
   EventLog::SetSink([&](const std::string& line) { events.push_back(line); });
 
   world.LoadScene(0);
@@ -45,7 +45,6 @@ TEST(Scenes, LoadHappensAtTheEndOfTheFrameAndKeepsOnlyKeptObjects) {
   SceneManager::LoadScene("Garage");
   EXPECT_EQ(world.activeScene().name(), "Boot") << "a load waits for the end of the frame";
   world.Frame(1.0f / 60);
-  EventLog::ClearSink();
 
   EXPECT_EQ(world.activeScene().buildIndex(), 1);
   EXPECT_EQ(world.Find("boot"), nullptr);
