@@ -105,6 +105,9 @@ class World {
   // a new world starts on the defaults and two worlds never share it.
   template <class T>
   T& State();
+  // The same state if it has been made, null otherwise: a look that never makes it.
+  template <class T>
+  T* FindState() const;
 
   // The loop.
   void Frame(float deltaTime);
@@ -190,6 +193,13 @@ T& World::State() {
   if (slot >= states_.size()) states_.resize(slot + 1);
   if (!states_[slot]) states_[slot] = std::make_unique<StateOf<T>>();
   return static_cast<StateOf<T>&>(*states_[slot]).value;
+}
+
+template <class T>
+T* World::FindState() const {
+  const size_t slot = static_cast<size_t>(TypeNumbers<StateBase>::Of<T>());
+  if (slot >= states_.size() || !states_[slot]) return nullptr;
+  return &static_cast<StateOf<T>&>(*states_[slot]).value;
 }
 
 template <class T>

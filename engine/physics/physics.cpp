@@ -10,6 +10,13 @@ namespace {
 // What the queries below get from the physics world before turning it into components,
 // kept by the world so that a warm query allocates nothing.
 struct QueryScratch {
+  // Room for more than a ray across a race scene meets, made with the world's first query
+  // (while the race is set up), not when the camera's ray first finds a row of scenery.
+  static constexpr std::size_t kRoom = 32;
+  QueryScratch() {
+    hits.reserve(kRoom);
+    ids.reserve(kRoom);
+  }
   std::vector<RaycastHit> hits;
   std::vector<ColliderId> ids;
 };

@@ -136,9 +136,11 @@ void Store::Flush() {
 void Store::BeginCommit() {
   if (committing_ || pending_.empty()) return;
   last_try_ = now_;
-  // The two lists trade places, so that each keeps its room and saving allocates nothing.
+  // The two lists trade places, so that each keeps its room and saving allocates nothing;
+  // the one handed back gets the other's room, so that the first save of a race finds it.
   std::swap(writing_, pending_);
   pending_.Reset();
+  pending_.keys.reserve(writing_.keys.capacity());
   committing_ = true;
   writer_->Begin(writing_);
   Collect(writer_->Poll());

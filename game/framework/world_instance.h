@@ -14,9 +14,12 @@ namespace Korvane {
 template <class T>
 class WorldInstance {
  public:
+  // Reading never makes the world's record: a race asks for instances its world may never
+  // have registered (the sound cues in a world without sound), and must not allocate for it.
   T* get() const {
     engine::World* world = engine::World::Current();
-    return world ? In(*world).get() : nullptr;
+    const Registered* registered = world ? world->FindState<Registered>() : nullptr;
+    return registered ? registered->instance.get() : nullptr;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }

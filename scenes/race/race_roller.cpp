@@ -62,7 +62,7 @@ void BuildPropRoller(PropCollision* handler) {
   auto* backing = window->AddComponent<engine::UiImage>();
   backing->texture = Art().panel.get();
   backing->raycastTarget = false;
-  window->AddComponent<engine::UiRectMask>();
+  auto* mask = window->AddComponent<engine::UiRectMask>();
   auto* follow = window->AddComponent<UIfollow>();
   follow->m_target = &roller->transform();
   follow->m_ui = frame;
@@ -70,6 +70,9 @@ void BuildPropRoller(PropCollision* handler) {
   engine::GameObject* strip = engine::GameObject::Create("Strip", &window->transform());
   handler->rollTr = Rect(strip, {0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(kPictureSide));
   FillStrip(strip);
+  // Started with the race and then hidden: the first prop box shows the window without
+  // making the world's list of masks mid-race.
+  roller->world().StartNow(mask);
   roller->SetActive(false);
 }
 

@@ -31,6 +31,23 @@ TEST(RunningRace, FramesAllocateNothingOnceTheCarsAreMoving) {
   EXPECT_EQ(AllocationCount() - before, 0u);
 }
 
+// From the start on, with the road full and the rivals' firsts all in it: the race's first
+// sparks, obstacles, coins and lane holds find what they need made while the race was built.
+// Seed 2: the player's car, left to itself, is still racing after the half minute.
+TEST(RunningRace, TheFirstHalfMinuteAfterTheStartAllocatesNothing) {
+  RaceWorld race(std::nullopt, 2);
+  race.Open("Level1");
+  ASSERT_TRUE(race.RunCountdown());
+  // A player who has raced before has money saved: a first coin in a player's life writes
+  // the save's first key, which is growth once, not per race.
+  Data::instancce->AddMoney(0.0f);
+  race.Frames(60);
+  const std::size_t before = AllocationCount();
+  race.Frames(30 * 60);
+  EXPECT_EQ(AllocationCount() - before, 0u);
+  EXPECT_EQ(race.FirstFrameSinceLoad(Korvane::MessageType::GameLose), std::nullopt);
+}
+
 // Counts what the player feels, without keeping a growing list of it.
 struct FeltImpacts : engine::Haptics {
   int* soft;
