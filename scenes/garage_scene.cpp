@@ -5,6 +5,10 @@
 // races the car on show. The money sits in the top bar; the settings panel switches sound and
 // vibration. Nothing but the turntable's floor lies over the car, whatever the screen's shape.
 // F3 shows a frame counter for developers.
+//
+// Sections, in order: the cars' prices and names, and the layout; a button that gives under
+// the finger; the canvases; the lit showroom and its turntable; the cards; the card buttons;
+// the top bar; the settings panel; the arrows; building the scene.
 #include <algorithm>
 #include <string>
 

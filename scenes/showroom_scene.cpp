@@ -5,6 +5,10 @@
 //
 // The camera's yaw windows look at the car's left side (window 0) and right side
 // (window 1), where the decorations of each side unfold.
+//
+// Sections, in order: the camera's start and the delivery paint; the studio; the orbit camera; the exploding shell and the
+// labelled parts; the lights; the car; the toggle rings; the scene's services; building
+// the scene.
 #include <algorithm>
 #include <cmath>
 #include <memory>

@@ -1,3 +1,6 @@
+// The race cars' bodies. Sections, in order: wheel layouts and styles; cabins, pillars,
+// lights and bumpers; the six body styles; the wheels; the shadow under a car; the
+// skidmarks' look; building a car model and its objects.
 #include "scenes/content/car_models.h"
 
 #include <algorithm>

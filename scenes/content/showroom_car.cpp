@@ -1,3 +1,7 @@
+// The showroom's car. Sections, in order: the shell's size and the heights along it; the
+// cross-sections, wheel wells, panels and pillars; collecting triangles into named pieces;
+// the shell's halves; wheels; lamps, grille and mirrors; the interior; the underside and the
+// arch liners; building the pieces, their materials and the car's objects.
 #include "scenes/content/showroom_car.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// The game's sounds, all made here. Sections, in order: notes, finishing and the kinds of
+// signal (blips, thuds, melodies, music loops, voices); the bank's recipes, the garage's and
+// the race's; making a clip; the sound players and handing them their clips; the banks and
+// the players of a scene.
 #include "scenes/content/sounds.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// The game's painted pictures. Sections, in order: tiling noise, asphalt, lines, outlined
+// glyphs and badges; the road, grass, sky, chequer and kerb; the countdown's numbers and
+// "GO"; panels; the interface's icons (finger, coin, rocket, progress bar, prop box, marker).
 #include "scenes/content/textures.h"
 
 #include <algorithm>

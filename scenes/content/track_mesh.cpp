@@ -1,3 +1,8 @@
+// The meshes of a race track. Sections, in order: rings along the path and where walls
+// stand; the road and its kerbs; the walls; the gaps in them, with their water channels and
+// warning boards; the grass beside the road; the start line and its gantry; the edges and
+// wall runs of a style; placing the scenery; building the surfaces, the meshes and the
+// scenery cells.
 #include "scenes/content/track_mesh.h"
 
 #include <algorithm>

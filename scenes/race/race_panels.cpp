@@ -1,3 +1,7 @@
+// The race's interface. Sections, in order: layout of the top row and the portraits; small
+// element helpers; the start panel; the in-race panel (corner switches, pause button, the
+// figures and the bar); the result panels and the pause panel; the buttons' actions; the
+// canvas, building the panels and wiring their buttons.
 #include "scenes/race/race_panels.h"
 
 #include <algorithm>

@@ -1,3 +1,7 @@
+// What lies on the road and rides on the cars. Sections, in order: the road's stretches and
+// small helpers; the props of a stretch (coin rows, prop boxes, cones, barriers, dips, ponds)
+// and laying out the road; the cars' pick-ups, bursts, rockets and sparks; which layers meet
+// which; adding it all to a race.
 #include "scenes/race/race_props.h"
 
 #include <iterator>
