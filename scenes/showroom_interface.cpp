@@ -119,7 +119,8 @@ void BuildBackButton(engine::GameObject* canvas) {
 }
 
 // The part labels: a template kept switched off, copied once per labelled part. Each label
-// stands on its part's point: a stem up from the point and the name on a dark tab.
+// stands on its part's point: a stem up from the point and the name on a dark tab, lifted
+// higher on a longer stem where labels crowd.
 void BuildLabels(engine::GameObject* canvas) {
   engine::GameObject* layer = ScreenLayer("BillBoards", canvas);
   engine::GameObject* label = UiElement("Label", layer, {0, 0}, {0, 0}, {220, 110});
@@ -128,10 +129,13 @@ void BuildLabels(engine::GameObject* canvas) {
   item->canvasGroup = label->AddComponent<engine::AlphaGroup>();
   engine::GameObject* slide = UiElement("Slide", label, {0.5f, 0.0f}, {0, 0}, {220, 110});
   slide->GetComponent<engine::UiRect>()->pivot = {0.5f, 0.0f};
-  auto* stem = UiElement("Stem", slide, {0.5f, 0.0f}, {0, 32}, {3, 64})->AddComponent<engine::UiImage>();
+  engine::GameObject* leader = UiElement("Stem", slide, {0.5f, 0.0f}, {0, 32}, {3, 64});
+  item->leader = leader->GetComponent<engine::UiRect>();
+  auto* stem = leader->AddComponent<engine::UiImage>();
   stem->color = {1, 1, 1, 0.85f};
   stem->raycastTarget = false;
   engine::GameObject* tab = UiElement("Tab", slide, {0.5f, 1.0f}, {0, -22}, {170, 44});
+  item->tag = tab->GetComponent<engine::UiRect>();
   auto* backing = tab->AddComponent<engine::UiImage>();
   backing->color = {0.04f, 0.05f, 0.09f, 0.78f};
   backing->raycastTarget = false;

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "game/showroom/event_center.h"
 #include "game/showroom/global.h"
+#include "game/showroom/label_spread.h"
 #include "game/showroom/screen_resize.h"
 
 namespace {
@@ -50,6 +51,9 @@ void BillBoard::SetBillBoardTarget(const std::vector<engine::Handle<engine::Tran
   targetTfs = targettfs;
   count = static_cast<int>(targetTfs.size());
   billBoardItems.assign(targetTfs.size(), {});
+  points_.assign(targetTfs.size(), glm::vec2(0.0f));
+  order_.assign(targetTfs.size(), 0);
+  lifts_.assign(targetTfs.size(), 0.0f);
   if (!itemObject) return;
   for (size_t j = 0; j < targetTfs.size(); ++j) {
     engine::GameObject* copy = gameObject()->world().Instantiate(itemObject.get());
@@ -81,6 +85,17 @@ void BillBoard::SetPosition() {
     const glm::vec3 point = camera->WorldToScreenPoint(targetTfs[j]->position());
     // Parts behind the camera are placed all the same: the labels only show in the exploded
     // view, which the camera always faces.
-    billBoardItems[j]->SetPosition({point.x / screen.x * working.x, point.y / screen.y * working.y, 0.0f});
+    points_[j] = {point.x / screen.x * working.x, point.y / screen.y * working.y};
+    billBoardItems[j]->SetPosition({points_[j].x, points_[j].y, 0.0f});
   }
+  Spread();
+}
+
+void BillBoard::Spread() {
+  constexpr float kGap = 6.0f;  // reference pixels between two tabs, so they read as two
+  const BillBoardItem* first = billBoardItems.empty() ? nullptr : billBoardItems.front().get();
+  if (!first || !first->tag) return;
+  SpreadLabels(points_, first->tag->sizeDelta, kGap, order_, lifts_);
+  for (size_t j = 0; j < billBoardItems.size(); ++j)
+    if (billBoardItems[j]) billBoardItems[j]->Raise(lifts_[j]);
 }

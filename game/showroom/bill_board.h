@@ -1,9 +1,12 @@
 // The exploded view's part labels: one copy of the template per labelled part, named after
 // the part, and each placed every frame where its part shows on screen while the labels are
 // shown. Lives on a container in the interface whose corner is the screen's bottom left.
+// Labels whose tabs would cover each other have the upper ones' tabs lifted clear.
 #pragma once
 
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -27,4 +30,13 @@ class BillBoard final : public engine::Behaviour<BillBoard> {
   void SetBillBoardTarget(const std::vector<engine::Handle<engine::Transform>>& targettfs);
   void ShowBillBoard(bool show);
   void SetPosition();
+
+ private:
+  // Lifts the tabs of labels that crowd together so that each name can be read.
+  void Spread();
+
+  // Room for the spreading, made once with the labels so that a frame allocates nothing.
+  std::vector<glm::vec2> points_;
+  std::vector<int> order_;
+  std::vector<float> lifts_;
 };

@@ -55,3 +55,14 @@ void BillBoardItem::SetPosition(const engine::Vector3& position) {
   if (auto* rect = cacheTransform->gameObject()->GetComponent<engine::UiRect>())
     rect->anchoredPosition = {position.x, position.y};
 }
+
+void BillBoardItem::Raise(float lift) {
+  const float by = lift - lift_;
+  if (by == 0.0f) return;
+  lift_ = lift;
+  if (tag) tag->anchoredPosition.y += by;
+  if (!leader) return;
+  // The stem's bottom stays on the point: it grows by the rise, its middle rising half as far.
+  leader->sizeDelta.y += by;
+  leader->anchoredPosition.y += by * 0.5f;
+}
