@@ -5,7 +5,6 @@
 #include "engine/core/event_log.h"
 #include "engine/core/printable_text.h"
 #include "engine/store/desktop_store.h"
-#include "engine/store/save_thread.h"
 
 namespace racer {
 
@@ -37,8 +36,7 @@ void ReportWrite(std::string_view key, const engine::StoreValue* value) {
 }  // namespace
 
 std::unique_ptr<engine::Store> OpenSaves(const std::filesystem::path& folder) {
-  // A frame that saves goes on while the disk confirms the write.
-  auto store = std::make_unique<engine::Store>(std::make_unique<engine::SaveThread>(engine::OpenDesktopStoreBackend(folder)));
+  auto store = std::make_unique<engine::Store>(engine::OpenDesktopStoreBackend(folder));
   store->SetWriteListener(ReportWrite);
   return store;
 }

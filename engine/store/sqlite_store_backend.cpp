@@ -17,9 +17,8 @@ namespace engine {
 
 namespace {
 
-// A program holding the file gets a few milliseconds, then the save waits in memory for the
-// next try, so that the saves made meanwhile are not held up behind it for long (and a store
-// that commits in the frame does not freeze the game).
+// A save happens inside a frame: a program holding the file gets a few milliseconds, then
+// the save waits in memory for the next try instead of freezing the game.
 constexpr int kSaveBusyTimeoutMilliseconds = 4;
 
 std::string ColumnText(sqlite3_stmt* row, int column) {

@@ -1,7 +1,6 @@
 // Saves on desktop: one SQLite file, prefs.db, in the player's data folder. Every commit is
 // one transaction, on disk (write-ahead log, full sync) before the call returns, so a
-// killed game keeps everything it had committed and nothing half of a change that belongs
-// together. The game commits on a thread of its own (save_thread.h).
+// killed game keeps everything it had saved and nothing half of a change that belongs together.
 #pragma once
 
 #include <filesystem>

@@ -15,10 +15,7 @@ Store::Batch::~Batch() {
 }
 
 Store::Store(std::unique_ptr<StoreBackend> backend)
-    : Store(std::make_unique<InlineSaveWriter>(std::move(backend))) {}
-
-Store::Store(std::unique_ptr<SaveWriter> writer)
-    : writer_(std::move(writer)), cache_(writer_->LoadAll()), trouble_(SaveTrouble::Current()) {
+    : backend_(std::move(backend)), cache_(backend_->LoadAll()), trouble_(SaveTrouble::Current()) {
   // Whatever the backend let through, the game never sees an infinite or undefined number.
   for (auto entry = cache_.begin(); entry != cache_.end();) {
     const float* real = std::get_if<float>(&entry->second);
@@ -32,11 +29,12 @@ Store::Store(std::unique_ptr<SaveWriter> writer)
 }
 
 Store::~Store() {
-  FinishSaves();
   if (pending_.empty()) return;
+  const std::optional<std::string> problem = backend_->Commit(pending_);
+  if (!problem) return;
   SaveTrouble::Report(trouble_, LogLevel::Error,
                       "store: progress made since the last save is lost, it could not be written before "
-                      "the game closed: " + problem_,
+                      "the game closed: " + *problem,
                       kCannotSaveWords);
 }
 
@@ -102,17 +100,7 @@ void Store::DeleteAll() {
 
 void Store::RetryPending(double now) {
   now_ = now;
-  if (open_batches_ > 0) return;
-  if (committing_) Collect(writer_->Poll());
-  if (failing_ && now_ - last_try_ < kRetrySeconds) return;
-  BeginCommit();
-}
-
-void Store::FinishSaves() {
-  if (committing_) Collect(writer_->Wait());
-  if (open_batches_ > 0) return;
-  BeginCommit();
-  if (committing_) Collect(writer_->Wait());
+  if (!pending_.empty() && open_batches_ == 0 && now_ - last_try_ >= kRetrySeconds) Flush();
 }
 
 void Store::Write(std::string_view key, StoreValue value) {
@@ -128,43 +116,22 @@ void Store::Write(std::string_view key, StoreValue value) {
 }
 
 void Store::Flush() {
-  if (open_batches_ > 0) return;
-  if (committing_) Collect(writer_->Poll());
-  BeginCommit();
-}
-
-void Store::BeginCommit() {
-  if (committing_ || pending_.empty()) return;
+  if (open_batches_ > 0 || pending_.empty()) return;
   last_try_ = now_;
-  // The two lists trade places, so that each keeps its room and saving allocates nothing;
-  // the one handed back gets the other's room, so that the first save of a race finds it.
-  std::swap(writing_, pending_);
-  pending_.Reset();
-  pending_.keys.reserve(writing_.keys.capacity());
-  committing_ = true;
-  writer_->Begin(writing_);
-  Collect(writer_->Poll());
-}
-
-void Store::Collect(std::optional<CommitOutcome> outcome) {
-  if (!outcome) return;
-  committing_ = false;
-  if (outcome->problem) {
-    // What was being written goes back in front of what was saved since, so that the latest
-    // value of each key is the one written at the next try.
-    pending_.After(writing_);
-    problem_ = *outcome->problem;
+  const std::optional<std::string> problem = backend_->Commit(pending_);
+  if (problem) {
     if (!failing_) {
       SaveTrouble::Report(trouble_, LogLevel::Error,
-                          "store: could not save (" + problem_ + "); the game keeps the change and tries again",
+                          "store: could not save (" + *problem +
+                              "); the game keeps the change and tries again",
                           kCannotSaveWords);
     }
     failing_ = true;
-  } else if (failing_) {
-    Debug::Log("store: the changes that were waiting are saved");
-    failing_ = false;
+    return;
   }
-  writing_.Reset();
+  pending_.Reset();
+  if (failing_) Debug::Log("store: the changes that were waiting are saved");
+  failing_ = false;
 }
 
 void Store::Report(std::string_view key, const StoreValue* value) const {

@@ -1,8 +1,6 @@
 // The game's saves: integers, floats and strings by key. Reads come from a cache filled
-// once at start, so they never touch the disk; each write is handed to the store's writer
-// (see save_writer.h) in the call that makes it, or, while the writer is still busy with the
-// one before, as soon as that one ends: saves reach the backend in the order they were made.
-// A key saved with one kind reads as the caller's default for any other kind.
+// once at start, so they never touch the disk; each write reaches the backend before the
+// call returns. A key saved with one kind reads as the caller's default for any other kind.
 //
 // A write the backend cannot make (a full disk, a file another program holds) is never
 // lost: it stays pending in memory, reads back as written, and goes to the backend with the
@@ -17,7 +15,6 @@
 #include <string_view>
 
 #include "engine/store/save_trouble.h"
-#include "engine/store/save_writer.h"
 #include "engine/store/store_backend.h"
 #include "engine/store/store_value.h"
 
@@ -46,13 +43,10 @@ class Store {
     Store& store_;
   };
 
-  // Reads everything the backend holds, once; `backend` must not be null. Commits are made in
-  // the call that saves. Trouble is told to the listener of the world current now (see
-  // SaveTrouble::Current).
+  // Reads everything the backend holds, once; `backend` must not be null. Trouble is told to
+  // the listener of the world current now (see SaveTrouble::Current).
   explicit Store(std::unique_ptr<StoreBackend> backend);
-  // The same, with commits made by `writer`.
-  explicit Store(std::unique_ptr<SaveWriter> writer);
-  // Finishes every save (FinishSaves); what still fails is reported as lost.
+  // A last try for pending writes; what still fails is reported as lost.
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -71,14 +65,10 @@ class Store {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // `now` is any clock in seconds, called as often as wanted (every frame): writes made while
-  // the writer was busy go to it once it is done, and writes it could not make are tried
-  // again once kRetrySeconds have passed since the last try.
+  // `now` is any clock in seconds, called as often as wanted (every frame): pending writes
+  // are tried again once kRetrySeconds have passed since the last try.
   void RetryPending(double now);
-  // Waits until the writer has ended every commit, and tries pending writes once more; what
-  // still cannot be written stays pending.
-  void FinishSaves();
-  // Whether some writes so far live only in memory, not yet handed to the writer or refused.
+  // Whether some writes so far live only in memory.
   bool HasPending() const { return !pending_.empty(); }
 
   void SetWriteListener(WriteListener listener) { listener_ = std::move(listener); }
@@ -89,20 +79,12 @@ class Store {
  private:
   void Write(std::string_view key, StoreValue value);
   void Report(std::string_view key, const StoreValue* value) const;
-  // Hands what is pending to the writer unless a batch is open.
+  // Commits what is pending unless a batch is open.
   void Flush();
-  // Hands what is pending to the writer when it is free, and takes in at once how the commit
-  // ended when the writer commits in the call.
-  void BeginCommit();
-  // Takes in how the commit under way ended, once it has.
-  void Collect(std::optional<CommitOutcome> outcome);
 
-  std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<StoreBackend> backend_;
   StoreEntries cache_;
-  StoreChanges pending_;    // not yet handed to the writer
-  StoreChanges writing_;    // handed to the writer, in a commit not yet ended
-  bool committing_ = false;
-  std::string problem_;     // why the last commit failed
+  StoreChanges pending_;
   int open_batches_ = 0;
   bool failing_ = false;    // the last commit failed; said once until one succeeds
   double now_ = 0.0;        // the latest time RetryPending was given

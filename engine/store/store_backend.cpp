@@ -24,13 +24,6 @@ void StoreChanges::Change(std::string_view key, std::optional<StoreValue> value)
   keys.push_back({std::string(key), std::move(value)});
 }
 
-void StoreChanges::After(const StoreChanges& earlier) {
-  if (clearAll) return;
-  StoreChanges merged = earlier;
-  for (StoreChange& change : keys) merged.Change(change.key, std::move(change.value));
-  *this = std::move(merged);
-}
-
 void StoreChanges::ClearAll() {
   clearAll = true;
   keys.clear();

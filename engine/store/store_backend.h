@@ -29,8 +29,6 @@ struct StoreChanges {
 
   // Replaces an earlier change of the same key.
   void Change(std::string_view key, std::optional<StoreValue> value);
-  // Puts `earlier` in front of these changes, as if it had been made first.
-  void After(const StoreChanges& earlier);
   void ClearAll();
   // Empty again, keeping the list's room.
   void Reset();

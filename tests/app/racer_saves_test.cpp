@@ -54,8 +54,6 @@ struct Obstacle {
   std::vector<const char*> said;     // each once on standard error
   double firstMoney;                 // after the first coin: the saved 50 and 10, if it could be read
 };
-// Failures name the case as its test name does, not as the bytes it is made of.
-void PrintTo(const Obstacle& c, std::ostream* out) { *out << c.name; }
 
 void RunAsAnotherUser(const std::filesystem::path& folder) {
   chmod(folder.c_str(), 0777);
@@ -150,8 +148,8 @@ TEST_P(SavesInTheWay, AreSaidOnceAndTheFileIsLeftAsItWas) {
   EXPECT_EQ(money.front()["value"], obstacle.firstMoney);
 }
 
-// The save thread may still be writing the last save when the game quits: quitting waits for
-// it. The second run stops in the very frame after the first run's last save.
+// A save is on disk by the time the frame that made it ends: a run stopped in the very frame
+// after the first run's last save still finds it in the file.
 TEST(RacerSaves, TheLastSaveBeforeQuittingIsInTheFile) {
   const auto play = [](const TempDir& work, int frames) {
     return RunRacerWithEvents(work, {"--headless", "--autoplay", "--seed", "3", "--frames", std::to_string(frames),
