@@ -50,21 +50,25 @@ bool SameView(const CameraData& a, const CameraData& b) {
 
 // A race has a name tag over every rival, each asking every frame where its car is on the
 // screen: the matrices are worked out again only when the view or the screen changed. They
-// depend on nothing else, so one kept answer serves any camera.
-const Projection& ProjectionFor(const CameraData& data) {
-  static CameraData from;
-  static Projection projection = ProjectionOf(from);
-  if (!SameView(data, from)) {
-    projection = ProjectionOf(data);
-    from = data;
+// depend on nothing else, so one kept answer serves any camera of the world.
+struct KeptProjection {
+  CameraData from;
+  Projection projection = ProjectionOf(from);
+};
+
+const Projection& ProjectionFor(World& world, const CameraData& data) {
+  KeptProjection& kept = world.State<KeptProjection>();
+  if (!SameView(data, kept.from)) {
+    kept.projection = ProjectionOf(data);
+    kept.from = data;
   }
-  return projection;
+  return kept.projection;
 }
 
 }  // namespace
 
 glm::vec3 Camera::WorldToPixel(glm::vec3 world) const {
-  return engine::WorldToScreenPoint(ProjectionFor(Data(Screen::size())), world);
+  return engine::WorldToScreenPoint(ProjectionFor(gameObject()->world(), Data(Screen::size())), world);
 }
 
 Ray Camera::PixelToRay(glm::vec2 pixel) const { return engine::ScreenPointToRay(Data(Screen::size()), pixel); }
