@@ -1,6 +1,5 @@
 #include "scenes/content/content_backlog.h"
 
-#include <chrono>
 #include <deque>
 
 #include "scenes/scene_catalog.h"
@@ -21,10 +20,6 @@ void RunNext() {
   piece();
 }
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 void QueueContent(ContentPiece piece) { Queue().push_back(std::move(piece)); }
@@ -43,11 +38,7 @@ void ContentBacklog::Update() {
     return;
   }
   if (scene.buildIndex() == kBootScene) return;
-  const auto start = std::chrono::steady_clock::now();
-  do {
-    if (Queue().empty()) return;
-    RunNext();
-  } while (MillisecondsSince(start) < kMillisecondsPerFrame);
+  for (int piece = 0; piece < kPiecesPerFrame && !Queue().empty(); ++piece) RunNext();
 }
 
 }  // namespace scenes

@@ -24,10 +24,12 @@ bool ContentPending();
 
 // Works through the queue on the object of the data store, which lives for the whole run:
 // nothing in the boot scene, nothing in a scene's first frame (the one that is built, drawn
-// and uploaded), then pieces for a few milliseconds of every frame, at least one.
+// and uploaded), then one piece a frame. Counted in pieces, not in time, so what a run has
+// made by a given frame is the same on a busy machine as on an idle one; a piece takes a
+// few milliseconds (the race music, the longest, about 11).
 class ContentBacklog final : public engine::Behaviour<ContentBacklog> {
  public:
-  static constexpr double kMillisecondsPerFrame = 4.0;
+  static constexpr int kPiecesPerFrame = 1;
 
   void Update() override;
 

@@ -71,7 +71,7 @@ TEST(LateContent, TheGaragesIdleFramesMakeItAllWithoutARace) {
   RaceWorld game;
   game.Open("Boot");
   ASSERT_TRUE(game.FramesUntil([&] { return game.activeScene() == "Garage"; }, 3 * 60));
-  // At least one piece a frame: a frame per face, road and clip is enough.
+  // A piece a frame: a frame per face, road and clip is enough.
   ASSERT_TRUE(game.FramesUntil([] { return !ContentPending(); }, 60));
   EXPECT_EQ(game.activeScene(), "Garage");
   ExpectEveryClip(game.world);
@@ -96,7 +96,7 @@ TEST(LateContent, ARunThatDrawsNothingKeepsNoPixels) {
   for (const auto& road : data->roadTextureList) EXPECT_TRUE(road->pixels().empty());
 }
 
-TEST(ContentBacklog, WaitsOutTheBootSceneAndAScenesFirstFrameThenRunsPiecesInOrder) {
+TEST(ContentBacklog, WaitsOutTheBootSceneAndAScenesFirstFrameThenRunsAPieceAFrameInOrder) {
   FinishContent();  // whatever earlier worlds of this process left
   engine::World world;
   world.AddScene(kBootScene, "Boot", [] {
@@ -114,9 +114,10 @@ TEST(ContentBacklog, WaitsOutTheBootSceneAndAScenesFirstFrameThenRunsPiecesInOrd
   world.LoadScene(kGarageScene);
   world.Frame(kFrame);
   EXPECT_TRUE(ran.empty()) << "a piece ran in the garage's first frame";
-  world.Frame(kFrame);
-  ASSERT_FALSE(ran.empty());
-  for (int i = 0; i < 3; ++i) world.Frame(kFrame);
+  for (int frame = 1; frame <= 3; ++frame) {
+    world.Frame(kFrame);
+    EXPECT_EQ(ran.size(), static_cast<size_t>(frame)) << "one piece a frame, not as many as a time allows";
+  }
   EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
 
   for (int i = 3; i < 5; ++i) QueueContent([&ran, i] { ran.push_back(i); });
