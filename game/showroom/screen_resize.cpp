@@ -2,7 +2,14 @@
 
 #include "engine/render/screen.h"
 
-void ScreenResize::Start() { Measure(engine::Screen::width(), engine::Screen::height()); }
+void ScreenResize::Start() {
+  measured_ = engine::Screen::size();
+  Measure(measured_.x, measured_.y);
+}
+
+void ScreenResize::Update() {
+  if (engine::Screen::size() != measured_) Start();
+}
 
 void ScreenResize::Measure(int width, int height) {
   if (!canvasScaler) return;

@@ -2,6 +2,8 @@
 // interface's scaler, and the width that gives the screen's shape at that height.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +23,12 @@ class ScreenResize final : public engine::Behaviour<ScreenResize> {
 
   void Awake() override { Instance = this; }
   void Start() override;
+  // A window resized after the start is measured again, or the labels would be placed for
+  // the old shape, away from their parts.
+  void Update() override;
   // The working size for a screen of `width` x `height` pixels.
   void Measure(int width, int height);
+
+ private:
+  glm::ivec2 measured_{0, 0};  // the screen the working size was measured on, pixels
 };

@@ -7,6 +7,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/render/camera_component.h"
+#include "engine/render/screen.h"
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_event_system.h"
@@ -162,6 +163,23 @@ TEST_F(LabelTest, ShownLabelsFollowTheirPartsFadeInAndDropThenFadeOutRiseAndHide
   }
   EXPECT_NEAR(Item(0).gameObject()->GetComponent<engine::UiRect>()->anchoredPosition.x, 360.0f, 0.5f)
       << "a hidden label no longer follows its part";
+}
+
+TEST_F(LabelTest, AWindowTurnedSidewaysAfterTheStartKeepsEachLabelOnItsPart) {
+  Build({"Billboard_Engine", "Billboard_Wing"});
+  parts[1]->transform().SetPosition({2, 0, 0});
+  engine::CurrentInput().SetScreenSize(1280, 720);
+  engine::Screen::SetSize({1280, 720});
+  EventCenter::BillBoardEvent::RaiseShowBillBoard(true);
+  Seconds(0.1f);
+  // The canvas keeps its 1280 reference pixels of height, so it is 2275 wide now.
+  const glm::vec2 centre = Item(0).gameObject()->GetComponent<engine::UiRect>()->anchoredPosition;
+  EXPECT_NEAR(centre.x, 1137.5f, 1.0f);
+  EXPECT_NEAR(centre.y, 640.0f, 0.5f);
+  const float scale = 720.0f / 1280.0f;
+  const glm::vec3 wing = camera->WorldToScreenPoint(parts[1]->transform().position());
+  EXPECT_NEAR(Item(1).gameObject()->GetComponent<engine::UiRect>()->anchoredPosition.x * scale, wing.x, 1.0f)
+      << "the label stands where its part shows on the wider screen";
 }
 
 // What the two buttons raise.
