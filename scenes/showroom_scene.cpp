@@ -7,10 +7,7 @@
 // (window 1), where the decorations of each side unfold.
 //
 // Sections, in order: the camera's start and the delivery paint; the studio; the orbit camera; the exploding shell and the
-// labelled parts; the lights; the car; the toggle rings; the scene's services; building
-// the scene.
-#include <algorithm>
-#include <cmath>
+// labelled parts; the lights; the car; the scene's services; building the scene.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,15 +21,12 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "game/showroom/bill_board_engine.h"
 #include "game/showroom/car_body_color.h"
 #include "game/showroom/cmera_orbit.h"
 #include "game/showroom/explode.h"
 #include "game/showroom/light_flare.h"
-#include "game/showroom/ring_mesh.h"
-#include "game/showroom/ring_mesh_anim.h"
 #include "game/showroom/global.h"
 #include "game/showroom/leave_on_escape.h"
 #include "game/showroom/mouse_lock.h"
@@ -46,7 +40,9 @@
 #include "scenes/content/sounds.h"
 #include "scenes/content/studio_reflections.h"
 #include "scenes/scene_catalog.h"
+#include "scenes/showcase_framing.h"
 #include "scenes/showroom_interface.h"
+#include "scenes/toggle_ring.h"
 
 namespace scenes {
 namespace {
@@ -88,16 +84,6 @@ void BuildStudio() {
        shadow);
 }
 
-// A narrower phone sees more of the height instead, so that the car seen side on, with the
-// drawings in front of its sides, still fits across the screen.
-float FieldOfView() {
-  const float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(engine::Screen::height(), 1));
-  const float drawingDistance = kFirstDistance - 1.25f;
-  const float halfWidth = kShowroomCarLength * 0.5f + 0.2f;
-  const float needed = 2.0f * glm::degrees(std::atan(halfWidth / (drawingDistance * std::max(aspect, 0.1f))));
-  return std::clamp(needed, kFieldOfView, 60.0f);
-}
-
 // The pivot at the car's middle, the camera on its z axis, and the orbit's settings.
 engine::Camera* BuildOrbitCamera() {
   engine::GameObject* pivot = engine::GameObject::Create("CameraRoot");
@@ -107,7 +93,10 @@ engine::Camera* BuildOrbitCamera() {
   eye->SetTag("MainCamera");
   eye->transform().SetLocalPosition({0.0f, 0.0f, -kFirstDistance});
   auto* camera = eye->AddComponent<engine::Camera>();
-  camera->fieldOfView = FieldOfView();
+  camera->fieldOfView = kFieldOfView;
+  // A narrower phone, or a window made narrower, sees more of the height instead, so that the
+  // car seen side on, with the drawings in front of its sides, still fits across the screen.
+  eye->AddComponent<ShowcaseFraming>()->camera = camera;
   camera->nearClipPlane = 0.2f;
   camera->farClipPlane = 120.0f;
   camera->backgroundColor = {0.2f, 0.22f, 0.27f, 1.0f};
@@ -191,38 +180,6 @@ void BuildCar() {
   BuildExplodingShell(car);
   BuildLabelledParts(car);
   BuildLights(car);
-}
-
-// A ring of two arcs round a toggle: drawn in the world just before the camera, where it
-// frames the button on screen, and swept closed and open again by the button's animation.
-void BuildToggleRing(engine::Camera* camera, ButtonAnim* button, float offsetX) {
-  constexpr float kDepth = 2.0f;  // nearer than anything of the studio
-  // Reference pixels of the canvas's height to units at that depth: the canvas matches the
-  // screen's height, which the camera's vertical field spans.
-  const float unit = std::tan(glm::radians(camera->fieldOfView * 0.5f)) * kDepth / 640.0f;
-  engine::GameObject* ring = engine::GameObject::Create(button->gameObject()->name() + "Ring", &camera->transform());
-  ring->transform().SetLocalPosition({offsetX * unit, (kToggleHeight - 640.0f) * unit, kDepth});
-  // Its flat side to the camera, the arcs turning anticlockwise on screen.
-  ring->transform().SetLocalRotation(engine::Euler(-90.0f, 0.0f, 0.0f));
-  auto* sweep = ring->AddComponent<RingMeshAnim>();
-  sweep->animAtStart = true;
-  sweep->minDuration = 0.2f;
-  sweep->maxDuration = 0.35f;
-  sweep->minDelay = 0.0f;
-  sweep->maxDelay = 0.15f;
-  for (float start : {20.0f, 200.0f}) {
-    engine::GameObject* arc = engine::GameObject::Create("Arc", &ring->transform());
-    arc->transform().SetLocalRotation(engine::Euler(0.0f, -start, 0.0f));
-    auto* renderer = arc->AddComponent<engine::MeshRenderer>();
-    renderer->material = DecorationLineMaterial();
-    renderer->color = {0.92f, 0.94f, 1.0f, 0.9f};
-    auto* band = arc->AddComponent<RingMesh>();
-    band->segment = 32;
-    band->_ringRadius = (kToggleRadius + 9.0f) * unit;
-    band->ringWidth = 5.0f * unit;
-    band->_angleEnd = 140.0f;
-  }
-  button->ringMeshAnim = sweep;
 }
 
 void BuildServices(engine::Camera* camera, engine::GameObject* canvas) {

@@ -1,6 +1,7 @@
 // The showroom's car and scene: every piece the exploded view pulls apart is there under its
 // name, well formed and inside the car's box, the scene wires the paint to every panel, the
-// decorations unfold without allocating, and leaving it leaves nothing of it behind.
+// decorations unfold without allocating, a resized window keeps the car and the rings in
+// place, and leaving it leaves nothing of it behind.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +11,12 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera_component.h"
+#include "engine/render/screen.h"
 #include "engine/platform/standard_systems.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_event_system.h"
+#include "engine/ui/ui_rect.h"
 #include "game/showroom/car_body_color.h"
 #include "game/showroom/cmera_orbit.h"
 #include "game/showroom/event_center.h"
@@ -117,6 +121,29 @@ TEST(ShowroomScene, TheDrawingOfTheSideTurnedToUnfoldsWithoutAllocatingEachFrame
   for (int i = 0; i < bars->count; ++i) {
     EXPECT_GT(bars->lengths[static_cast<size_t>(i)], 0.0f);
     EXPECT_EQ(bars->rectMeshes[static_cast<size_t>(i)]->length(), bars->lengths[static_cast<size_t>(i)]);
+  }
+}
+
+// A window made narrow after the showroom opened: the camera sees more of the height so that
+// the car still fits, and each toggle's ring stays round its button.
+TEST(ShowroomScene, AWindowMadeNarrowKeepsTheCarAcrossItAndEachRingOnItsButton) {
+  engine::World world;
+  ASSERT_TRUE(OpenShowroom(world));
+  engine::Camera* eye = Global::Instance->mainCamera.get();
+  const float wide = eye->fieldOfView;
+  engine::CurrentInput().SetScreenSize(390, 844);
+  engine::Screen::SetSize({390, 844});
+  for (int frame = 0; frame < 3; ++frame) world.Frame(1.0f / 60);
+  EXPECT_GT(eye->fieldOfView, wide + 5.0f);
+  for (const std::string name : {"LightsButton", "ExplodeButton"}) {
+    SCOPED_TRACE(name);
+    const engine::GameObject* button = world.Find("Canvas/" + name);
+    const engine::GameObject* ring = world.Find("CameraRoot/Main Camera/" + name + "Ring");
+    ASSERT_TRUE(button && ring);
+    const glm::vec4 rect = button->GetComponent<engine::UiRect>()->GetWorldRect();
+    const glm::vec3 middle = eye->WorldToScreenPoint(ring->transform().position());
+    EXPECT_NEAR(middle.x, rect.x + rect.z * 0.5f, 0.5f);
+    EXPECT_NEAR(middle.y, rect.y + rect.w * 0.5f, 0.5f);
   }
 }
 
