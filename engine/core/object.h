@@ -35,7 +35,13 @@ struct RegistryTable {
   std::vector<uint32_t> free;
   size_t live = 0;
 };
+#if defined(__EMSCRIPTEN__)
+// The browser build's library cannot make a vector at compile time; there the table is made
+// with the program's other statics, and no object is made before main.
+inline RegistryTable registry;
+#else
 inline constinit RegistryTable registry;
+#endif
 
 }  // namespace detail
 
