@@ -4,32 +4,40 @@
 #include <stb_truetype.h>
 
 #include "engine/core/log.h"
-#include "engine/core/whole_file.h"
+#include "engine/core/mapped_file.h"
 
 namespace engine {
 
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
-  std::vector<uint8_t> bytes;
-  if (ReadWholeFile(path, bytes) != WholeFile::kRead || bytes.empty()) {
+  std::unique_ptr<MappedFile> file = MappedFile::Open(path);
+  if (!file || file->size() == 0) {
     Debug::LogError("font: cannot read " + path);
     return nullptr;
   }
-  auto font = FromBytes(std::move(bytes), faceIndex);
-  if (!font) Debug::LogError("font: " + path + " holds no usable face " + std::to_string(faceIndex));
+  std::unique_ptr<Font> font(new Font());
+  font->file_ = std::move(file);
+  if (!font->Begin(font->file_->data(), faceIndex)) {
+    Debug::LogError("font: " + path + " holds no usable face " + std::to_string(faceIndex));
+    return nullptr;
+  }
   return font;
 }
 
 std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int faceIndex) {
   if (bytes.empty()) return nullptr;
-  const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), faceIndex);
-  if (offset < 0) return nullptr;
   std::unique_ptr<Font> font(new Font());
   font->bytes_ = std::move(bytes);
-  font->info_ = std::make_unique<stbtt_fontinfo>();
-  if (!stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset)) return nullptr;
+  if (!font->Begin(font->bytes_.data(), faceIndex)) return nullptr;
   return font;
+}
+
+bool Font::Begin(const uint8_t* data, int faceIndex) {
+  const int offset = stbtt_GetFontOffsetForIndex(data, faceIndex);
+  if (offset < 0) return false;
+  info_ = std::make_unique<stbtt_fontinfo>();
+  return stbtt_InitFont(info_.get(), data, offset) != 0;
 }
 
 float Font::ScaleFor(int pixelSize) const {

@@ -1,5 +1,5 @@
-// A TrueType font (or one face of a collection) read into memory, able to measure and draw
-// single characters at any pixel size for the glyph atlas.
+// A TrueType font (or one face of a collection) mapped or read into memory, able to measure
+// and draw single characters at any pixel size for the glyph atlas.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 struct stbtt_fontinfo;
 
 namespace engine {
+
+class MappedFile;
 
 // The interface's font: Latin, Chinese and full-width punctuation in one face.
 inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
@@ -46,9 +48,12 @@ class Font {
 
  private:
   Font() = default;
+  // Reads the face's tables from `data`, which stays where it is for the font's life.
+  bool Begin(const uint8_t* data, int faceIndex);
   float ScaleFor(int pixelSize) const;
 
-  std::vector<uint8_t> bytes_;
+  std::vector<uint8_t> bytes_;         // the font's bytes when it was handed them
+  std::unique_ptr<MappedFile> file_;   // or the file they are mapped from
   std::unique_ptr<stbtt_fontinfo> info_;
 };
 
