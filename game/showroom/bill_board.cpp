@@ -53,7 +53,7 @@ void BillBoard::SetBillBoardTarget(const std::vector<engine::Handle<engine::Tran
   billBoardItems.assign(targetTfs.size(), {});
   points_.assign(targetTfs.size(), glm::vec2(0.0f));
   order_.assign(targetTfs.size(), 0);
-  lifts_.assign(targetTfs.size(), 0.0f);
+  offsets_.assign(targetTfs.size(), glm::vec2(0.0f));
   if (!itemObject) return;
   for (size_t j = 0; j < targetTfs.size(); ++j) {
     engine::GameObject* copy = gameObject()->world().Instantiate(itemObject.get());
@@ -95,7 +95,8 @@ void BillBoard::Spread() {
   constexpr float kGap = 6.0f;  // reference pixels between two tabs, so they read as two
   const BillBoardItem* first = billBoardItems.empty() ? nullptr : billBoardItems.front().get();
   if (!first || !first->tag) return;
-  SpreadLabels(points_, first->tag->sizeDelta, kGap, order_, lifts_);
+  SpreadLabels(points_, static_cast<float>(ScreenResize::Instance->activeWidth()), first->tag->sizeDelta, kGap,
+               order_, offsets_);
   for (size_t j = 0; j < billBoardItems.size(); ++j)
-    if (billBoardItems[j]) billBoardItems[j]->Raise(lifts_[j]);
+    if (billBoardItems[j]) billBoardItems[j]->MoveTab(offsets_[j]);
 }

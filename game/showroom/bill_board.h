@@ -1,7 +1,8 @@
 // The exploded view's part labels: one copy of the template per labelled part, named after
 // the part, and each placed every frame where its part shows on screen while the labels are
 // shown. Lives on a container in the interface whose corner is the screen's bottom left.
-// Labels whose tabs would cover each other have the upper ones' tabs lifted clear.
+// Labels whose tabs would cover each other have the upper ones' tabs lifted clear, and a tab
+// the screen's edge would cut is slid in.
 #pragma once
 
 #include <vector>
@@ -32,11 +33,12 @@ class BillBoard final : public engine::Behaviour<BillBoard> {
   void SetPosition();
 
  private:
-  // Lifts the tabs of labels that crowd together so that each name can be read.
+  // Slides in the tabs of labels near the screen's edge and lifts those of labels that crowd
+  // together, so that each name can be read.
   void Spread();
 
   // Room for the spreading, made once with the labels so that a frame allocates nothing.
   std::vector<glm::vec2> points_;
   std::vector<int> order_;
-  std::vector<float> lifts_;
+  std::vector<glm::vec2> offsets_;
 };

@@ -56,13 +56,13 @@ void BillBoardItem::SetPosition(const engine::Vector3& position) {
     rect->anchoredPosition = {position.x, position.y};
 }
 
-void BillBoardItem::Raise(float lift) {
-  const float by = lift - lift_;
-  if (by == 0.0f) return;
-  lift_ = lift;
-  if (tag) tag->anchoredPosition.y += by;
+void BillBoardItem::MoveTab(glm::vec2 offset) {
+  const glm::vec2 by = offset - offset_;
+  if (by == glm::vec2(0.0f)) return;
+  offset_ = offset;
+  if (tag) tag->anchoredPosition += by;
   if (!leader) return;
   // The stem's bottom stays on the point: it grows by the rise, its middle rising half as far.
-  leader->sizeDelta.y += by;
-  leader->anchoredPosition.y += by * 0.5f;
+  leader->sizeDelta.y += by.y;
+  leader->anchoredPosition.y += by.y * 0.5f;
 }

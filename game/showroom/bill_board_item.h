@@ -2,6 +2,8 @@
 // while rising before it hides.
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -29,14 +31,14 @@ class BillBoardItem final : public engine::Behaviour<BillBoardItem> {
   void TweenAnim(bool forward);
   // Puts the label's root at `position` on its container (reference pixels from its corner).
   void SetPosition(const engine::Vector3& position);
-  // Raises the tab `lift` reference pixels above where the template has it, the stem growing
-  // with it, so that the label still stands on its point.
-  void Raise(float lift);
+  // Puts the tab `offset` reference pixels from where the template has it, the stem growing
+  // with its rise, so that the label still stands on its point.
+  void MoveTab(glm::vec2 offset);
 
  private:
   // Takes the unset transforms and puts the label in its hidden state, faded and raised.
   void Hide();
 
   bool hidden_ = false;  // the hidden state has been set up once
-  float lift_ = 0.0f;    // how far the tab stands above the template's place
+  glm::vec2 offset_{0.0f};  // how far the tab stands from the template's place
 };
