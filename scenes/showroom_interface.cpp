@@ -40,7 +40,11 @@ const std::vector<engine::Color> kSwatches = {Rgb(200, 24, 36),  Rgb(242, 120, 2
 // where a finger or a part is.
 engine::GameObject* ScreenLayer(const std::string& name, engine::GameObject* canvas) {
   engine::GameObject* layer = engine::GameObject::Create(name, &canvas->transform());
-  layer->AddComponent<engine::UiRect>()->SetAnchors({0, 0}, {1, 1});
+  auto* rect = layer->AddComponent<engine::UiRect>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  // Exactly the screen: a rect's own size would stand it out past each edge, and what is put
+  // on it would land beside its finger or part.
+  rect->sizeDelta = {0, 0};
   return layer;
 }
 

@@ -95,9 +95,9 @@ TEST(ShowroomRun, ATapOnThePaintAndOneOnASwatchRepaintTheBody) {
   TempDir dir;
   const auto yellow = [](int r, int g, int b) { return r > 150 && g > 130 && b < 80; };
   RunShowroom(dir, "red", "");
-  // The front bumper, then the yellow swatch right of the ring's middle once the 2 s rest
-  // after the first tap is over; the wave is through 1.5 s later.
-  const RunResult run = RunShowroom(dir, "yellow", "20 tap 0.28 0.535\n150 tap 0.396 0.600\n");
+  // The front bumper, then the yellow swatch 118 pixels right of it, where the ring opened,
+  // once the 2 s rest after the first tap is over; the wave is through 1.5 s later.
+  const RunResult run = RunShowroom(dir, "yellow", "20 tap 0.28 0.535\n150 tap 0.444 0.535\n");
   const auto sounds = OfType(ParseEvents(run.events), "sound");
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_EQ(sounds[0]["clip"], "color_wheel");

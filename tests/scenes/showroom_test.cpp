@@ -19,6 +19,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/showroom/car_body_color.h"
 #include "game/showroom/cmera_orbit.h"
+#include "game/showroom/bill_board.h"
 #include "game/showroom/event_center.h"
 #include "game/showroom/event_trigger_listener.h"
 #include "game/showroom/global.h"
@@ -144,6 +145,23 @@ TEST(ShowroomScene, AWindowMadeNarrowKeepsTheCarAcrossItAndEachRingOnItsButton) 
     const glm::vec3 middle = eye->WorldToScreenPoint(ring->transform().position());
     EXPECT_NEAR(middle.x, rect.x + rect.z * 0.5f, 0.5f);
     EXPECT_NEAR(middle.y, rect.y + rect.w * 0.5f, 0.5f);
+  }
+}
+
+TEST(ShowroomScene, EachOpenedLabelStandsOnItsPart) {
+  engine::World world;
+  ASSERT_TRUE(OpenShowroom(world));
+  world.FindObjectOfType<UIExplode>()->ClickButton();
+  for (int frame = 0; frame < 60; ++frame) world.Frame(1.0f / 60);
+  const auto* labels = world.FindObjectOfType<BillBoard>();
+  const engine::Camera* eye = Global::Instance->mainCamera.get();
+  ASSERT_EQ(labels->billBoardItems.size(), 5u);
+  for (size_t j = 0; j < labels->billBoardItems.size(); ++j) {
+    SCOPED_TRACE(labels->billBoardItems[j]->uiText->text);
+    const glm::vec3 part = eye->WorldToScreenPoint(labels->targetTfs[j]->position());
+    const glm::vec4 stem = labels->billBoardItems[j]->leader->GetWorldRect();
+    EXPECT_NEAR(stem.x + stem.z * 0.5f, part.x, 1.0f);
+    EXPECT_NEAR(stem.y, part.y, 1.0f) << "the stem's foot is on the part";
   }
 }
 
