@@ -221,10 +221,7 @@ void BuildSettings(engine::GameObject* canvas) {
   // The button comes before the panel, which then lies over it as over everything else.
   Button("SettingsButton", canvas, {1.0f, 1.0f}, {-110, -200}, {180, 88}, "Settings", Art().darkButton.get(),
          canvas->GetComponent<engine::Canvas>(), [canvas] { ShowSettings(canvas, true); });
-  engine::GameObject* shade = engine::GameObject::Create("SettingsShade", &canvas->transform());
-  auto* cover = shade->AddComponent<engine::UiRect>();
-  cover->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  cover->sizeDelta = {0.0f, 0.0f};
+  engine::GameObject* shade = UiLayer("SettingsShade", canvas);
   shade->AddComponent<engine::UiImage>()->color = {0.0f, 0.0f, 0.05f, 0.6f};
   engine::GameObject* panel = UiElement("Settings", canvas, kCentre, {0, 0}, {560, 580});
   panel->AddComponent<engine::UiImage>()->texture = Art().panel.get();

@@ -36,18 +36,6 @@ const std::vector<engine::Color> kSwatches = {Rgb(200, 24, 36),  Rgb(242, 120, 2
                                               Rgb(46, 170, 90),  Rgb(30, 150, 220), Rgb(40, 60, 170),
                                               Rgb(235, 236, 240), Rgb(28, 28, 32)};
 
-// A layer over the whole screen whose corner is the screen's bottom left, for things put
-// where a finger or a part is.
-engine::GameObject* ScreenLayer(const std::string& name, engine::GameObject* canvas) {
-  engine::GameObject* layer = engine::GameObject::Create(name, &canvas->transform());
-  auto* rect = layer->AddComponent<engine::UiRect>();
-  rect->SetAnchors({0, 0}, {1, 1});
-  // Exactly the screen: a rect's own size would stand it out past each edge, and what is put
-  // on it would land beside its finger or part.
-  rect->sizeDelta = {0, 0};
-  return layer;
-}
-
 const engine::Texture* RoundPicture() {
   static const std::shared_ptr<engine::Texture> picture = [] {
     engine::TextureOptions clamped;
@@ -59,7 +47,7 @@ const engine::Texture* RoundPicture() {
 
 // The colour ring: a dim disc with the swatches round it.
 void BuildColorRing(engine::GameObject* canvas) {
-  engine::GameObject* layer = ScreenLayer("ColorWheelLayer", canvas);
+  engine::GameObject* layer = UiLayer("ColorWheelLayer", canvas);
   engine::GameObject* root = UiElement("ColorWheel", layer, {0, 0}, {360, 640}, {330, 330});
   auto* backing = root->AddComponent<engine::UiImage>();
   backing->texture = RoundPicture();
@@ -126,7 +114,7 @@ void BuildBackButton(engine::GameObject* canvas) {
 // stands on its part's point: a stem up from the point and the name on a dark tab, lifted
 // higher on a longer stem where labels crowd.
 void BuildLabels(engine::GameObject* canvas) {
-  engine::GameObject* layer = ScreenLayer("BillBoards", canvas);
+  engine::GameObject* layer = UiLayer("BillBoards", canvas);
   engine::GameObject* label = UiElement("Label", layer, {0, 0}, {0, 0}, {220, 110});
   label->GetComponent<engine::UiRect>()->pivot = {0.5f, 0.0f};
   auto* item = label->AddComponent<BillBoardItem>();

@@ -15,6 +15,14 @@ engine::GameObject* UiElement(const std::string& name, engine::GameObject* paren
   return element;
 }
 
+engine::GameObject* UiLayer(const std::string& name, engine::GameObject* parent) {
+  engine::GameObject* layer = engine::GameObject::Create(name, &parent->transform());
+  auto* rect = layer->AddComponent<engine::UiRect>();
+  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rect->sizeDelta = {0.0f, 0.0f};
+  return layer;
+}
+
 engine::UiText* UiLabel(engine::GameObject* element, const std::string& text, float size, glm::vec4 color) {
   auto* label = element->AddComponent<engine::UiText>();
   label->text = text;

@@ -20,6 +20,10 @@ inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
 engine::GameObject* UiElement(const std::string& name, engine::GameObject* parent, glm::vec2 anchor, glm::vec2 at,
                               glm::vec2 size);
 
+// An interface object covering exactly the whole of its parent: a rect's own size would stand
+// it out past each edge, and what is put on it would land beside its finger or part.
+engine::GameObject* UiLayer(const std::string& name, engine::GameObject* parent);
+
 // Centred text with a drop shadow on `element`, as every caption of the game's interface.
 engine::UiText* UiLabel(engine::GameObject* element, const std::string& text, float size,
                         glm::vec4 color = glm::vec4(1.0f));

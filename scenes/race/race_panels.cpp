@@ -57,15 +57,6 @@ constexpr float kSlotGap = 12.0f;
 constexpr float kSlotRowY = kTopRowY - 0.5f * kTouchSize - 40.0f - 0.5f * kSlotSize;
 constexpr glm::vec4 kPlaceGold{1.0f, 0.85f, 0.2f, 1.0f};
 
-// An interface object covering its whole parent.
-engine::GameObject* Layer(const std::string& name, engine::GameObject* parent) {
-  engine::GameObject* layer = engine::GameObject::Create(name, &parent->transform());
-  auto* rect = layer->AddComponent<engine::UiRect>();
-  rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect->sizeDelta = {0.0f, 0.0f};
-  return layer;
-}
-
 engine::UiImage* Picture(engine::GameObject* element, const std::shared_ptr<const engine::Texture>& texture) {
   auto* image = element->AddComponent<engine::UiImage>();
   image->texture = texture.get();
@@ -80,7 +71,7 @@ float SlotSize(int slots) {
 }
 
 StartUI* BuildStartPanel(engine::GameObject* canvas, engine::Transform* aiCars, int rivalCount) {
-  engine::GameObject* panel = Layer("StartPanel", canvas);
+  engine::GameObject* panel = UiLayer("StartPanel", canvas);
   auto* start = panel->AddComponent<StartUI>();
   start->aiCarTra = aiCars;
   start->playerIcon = Art().playerIcon;
@@ -113,8 +104,8 @@ void BuildCornerSwitch(engine::GameObject* panel, const char* name, const char* 
   engine::GameObject* button = UiElement(name, panel, {1.0f, 1.0f}, {x, kTopRowY}, glm::vec2(kTouchSize));
   button->AddComponent<engine::UiImage>()->texture = Art().darkButton.get();
   auto* toggle = button->AddComponent<Toggle>();
-  toggle->onMark = UiLabel(Layer("On", button), std::string(caption) + "\nOn", 24.0f)->gameObject();
-  engine::UiText* off = UiLabel(Layer("Off", button), std::string(caption) + "\nOff", 24.0f);
+  toggle->onMark = UiLabel(UiLayer("On", button), std::string(caption) + "\nOn", 24.0f)->gameObject();
+  engine::UiText* off = UiLabel(UiLayer("Off", button), std::string(caption) + "\nOff", 24.0f);
   off->color = {1.0f, 0.55f, 0.5f, 1.0f};
   toggle->offMark = off->gameObject();
   button->AddComponent<engine::UiButton>()->onClick.AddListener(toggle, [toggle] { toggle->Toggle(); });
@@ -165,7 +156,7 @@ RaceFigures BuildFigures(engine::GameObject* panel) {
 }
 
 engine::Transform* BuildGamingPanel(engine::GameObject* canvas, RacePanels& panels) {
-  engine::GameObject* panel = Layer("GamingPanel", canvas);
+  engine::GameObject* panel = UiLayer("GamingPanel", canvas);
   BuildCornerSwitches(panel);
   panels.pauseButton = BuildPauseButton(panel);
   const float barX = 0.5f * (kBarLeft + kBarRight) - 0.5f * kReferenceWidth;
@@ -178,7 +169,7 @@ engine::Transform* BuildGamingPanel(engine::GameObject* canvas, RacePanels& pane
   engine::GameObject* bar = UiElement("Slider", panel, kTopCentre, {barX, kBarY}, {kBarWidth, 30.0f});
   auto* groove = bar->AddComponent<engine::UiImage>();
   groove->texture = Art().progressTrack.get();
-  engine::GameObject* fill = Layer("Fill", bar);
+  engine::GameObject* fill = UiLayer("Fill", bar);
   fill->AddComponent<engine::UiImage>()->texture = Art().progressFill.get();
   auto* slider = bar->AddComponent<engine::UiSlider>();
   slider->fillRect = fill->GetComponent<engine::UiRect>();
@@ -191,7 +182,7 @@ engine::GameObject* BuildButton(engine::GameObject* panel, const char* name, con
   engine::GameObject* button = UiElement(name, panel, {0.5f, 0.0f}, {x, 94.0f}, {170.0f, kTouchSize});
   button->AddComponent<engine::UiImage>()->texture = Art().button.get();
   button->AddComponent<engine::UiButton>();
-  UiLabel(Layer("Label", button), text, 30.0f);
+  UiLabel(UiLayer("Label", button), text, 30.0f);
   return button;
 }
 
@@ -233,7 +224,7 @@ engine::GameObject* BuildLosePanel(engine::GameObject* canvas) {
 // The pause panel dims the whole race and takes every tap; its buttons stand one above the
 // other, the one that carries on first and largest.
 engine::GameObject* BuildPausePanel(engine::GameObject* canvas) {
-  engine::GameObject* shade = Layer("PausePanel", canvas);
+  engine::GameObject* shade = UiLayer("PausePanel", canvas);
   shade->AddComponent<engine::UiImage>()->color = {0.02f, 0.03f, 0.1f, 0.55f};
   shade->AddComponent<engine::UiModal>();
   engine::GameObject* box = UiElement("Box", shade, kCentre, {0.0f, 0.0f}, {520.0f, 560.0f});
@@ -251,7 +242,7 @@ engine::GameObject* BuildPausePanel(engine::GameObject* canvas) {
     engine::GameObject* button = UiElement(entry.name, box, kCentre, {0.0f, entry.y}, {360.0f, 104.0f});
     button->AddComponent<engine::UiImage>()->texture = entry.art;
     button->AddComponent<engine::UiButton>();
-    UiLabel(Layer("Label", button), entry.text, 40.0f);
+    UiLabel(UiLayer("Label", button), entry.text, 40.0f);
   }
   shade->SetActive(false);
   return shade;

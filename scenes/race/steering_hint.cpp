@@ -10,6 +10,7 @@
 #include "game/progression/data.h"
 #include "scenes/race/race_art.h"
 #include "scenes/race/race_panels.h"
+#include "scenes/ui_element.h"
 
 namespace scenes {
 namespace {
@@ -71,10 +72,7 @@ void BuildSteeringHint(Korvane::PlayerController* player) {
   if (!player || !data || !data->isGuideLevel) return;
   engine::GameObject* holder = engine::GameObject::Create("SteeringHintCanvas");
   AddRaceCanvas(holder, kFollowersSortOrder);
-  engine::GameObject* hint = engine::GameObject::Create("SteeringHint", &holder->transform());
-  auto* area = hint->AddComponent<engine::UiRect>();
-  area->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  area->sizeDelta = {0.0f, 0.0f};
+  engine::GameObject* hint = UiLayer("SteeringHint", holder);
 
   auto* component = holder->AddComponent<SteeringHint>();
   engine::UiRect* groove = Element("Groove", hint, {0.0f, kGrooveY}, {2.0f * component->swing + 60.0f, 18.0f});
