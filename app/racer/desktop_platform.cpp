@@ -1,5 +1,6 @@
 #include "app/racer/desktop_platform.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "app/racer/game_run.h"
@@ -22,6 +23,15 @@ void LogHaptic(std::string_view pattern) { engine::EventLog::Emit("haptic", {{"p
 void PrintProgress(const engine::Scene& scene, const engine::World& world) {
   std::fprintf(stderr, "racer: frame %lld (%.2f s): scene %d \"%s\"\n", static_cast<long long>(world.time().frameCount),
                world.time().time, scene.buildIndex(), scene.name().c_str());
+}
+
+// The moment the frame just run, the game's first picture after boot, was shown, on the system
+// clock: whoever started the program can tell how long the window took to show the game.
+void SayOnScreen(const engine::World& world) {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(stderr, "racer: frame %lld (%.2f s): on screen at %.6f s of the system clock\n",
+               static_cast<long long>(world.time().frameCount - 1), world.time().time,
+               std::chrono::duration<double>(sinceEpoch).count());
 }
 
 // What the headless and the window loop are both told: when to stop, and who touches.
@@ -53,6 +63,7 @@ void PlayInWindow(engine::World& world, const Options& options, engine::Scripted
   ScreenWatch watch(world);
   run.onScreen = [&] {
     if (!watch.GameShown()) return false;
+    SayOnScreen(world);
     StartSound(world, options);
     return true;
   };

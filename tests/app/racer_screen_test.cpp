@@ -1,6 +1,8 @@
 // The program on screen: a window under a virtual display, pictures of the last frame, and
 // a clear stop where there is no display at all.
+#include <chrono>
 #include <filesystem>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -34,6 +36,19 @@ std::vector<std::string> VirtualDisplay() {
 
 bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
+double ClockSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// The frames and clock times the program said the game was on screen at.
+std::vector<std::pair<int, double>> OnScreenLines(const std::string& output) {
+  static const std::regex line(R"(racer: frame (\d+) \([0-9.]+ s\): on screen at ([0-9.]+) s of the system clock)");
+  std::vector<std::pair<int, double>> found;
+  for (std::sregex_iterator it(output.begin(), output.end(), line), end; it != end; ++it)
+    found.emplace_back(std::stoi((*it)[1]), std::stod((*it)[2]));
+  return found;
+}
+
 TEST(RacerWindow, PlaysAScriptedRunInAWindowAndQuitsCleanly) {
   ASSERT_TRUE(HaveVirtualDisplay()) << "xvfb-run is missing: run scripts/install-deps";
   TempDir dir;
@@ -41,10 +56,12 @@ TEST(RacerWindow, PlaysAScriptedRunInAWindowAndQuitsCleanly) {
   WriteFile(dir / "in.txt",
             "20 touch down 0.5 0.7\n30 touch move 0.6 0.7\n40 touch up\n50 tap 0.5 0.875\n"
             "440 touch down 0.5 0.7\n450 touch move 0.55 0.7\n460 touch move 0.6 0.7\n470 touch up\n520 quit\n");
+  const double started = ClockSeconds();
   const auto run = RunRacerWithEvents(dir,
                                       {"--seed", "1", "--data-dir", (dir / "data").string(), "--input",
                                        (dir / "in.txt").string(), "--screenshot", (dir / "shot.png").string()},
                                       VirtualDisplay());
+  const double ended = ClockSeconds();
   ASSERT_EQ(run.status, 0) << run.output;
   const auto events = ParseEvents(run.events);
   const auto scenes = OfType(events, "scene");
@@ -52,6 +69,12 @@ TEST(RacerWindow, PlaysAScriptedRunInAWindowAndQuitsCleanly) {
   EXPECT_EQ(scenes[0]["name"], "Boot");
   EXPECT_EQ(scenes[1]["name"], "Garage");
   EXPECT_EQ(scenes[2]["name"], "GuideLevel");
+  // Said once, for the frame after the garage opened (its first), with the clock of then.
+  const auto shown = OnScreenLines(run.output);
+  ASSERT_EQ(shown.size(), 1u) << run.output;
+  EXPECT_EQ(shown[0].first, scenes[1]["frame"].get<int>() + 1);
+  EXPECT_GT(shown[0].second, started);
+  EXPECT_LT(shown[0].second, ended);
   // The garage's first frame is shown before the sound device opens.
   bool soundOpened = false;
   for (const auto& line : OfType(events, "log"))
