@@ -1,12 +1,13 @@
 // The window start: from the moment `racer` is started to its first garage frame on screen,
 // as the program tells it ("on screen at ... of the system clock"), and the whole process
-// beside it (its exit included), each run on a fresh save folder as a first launch is. Run it
-// on a display (under xvfb-run on a build machine); RACER_PROGRAMS, a list of programs split
-// by ':', times other builds in the same run (with --benchmark_enable_random_interleaving
-// their runs take turns).
+// beside it (its exit included) with the processor time of all its threads, each run on a
+// fresh save folder as a first launch is. Run it on a display (under xvfb-run on a build
+// machine); RACER_PROGRAMS, a list of programs split by ':', times other builds in the same
+// run (with --benchmark_enable_random_interleaving their runs take turns).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,9 +27,12 @@ double ClockSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
 struct StartRun {
   std::optional<double> shownAt;  // the system clock's seconds, as the program said it
   double ended = 0;
+  double processor = 0;  // seconds of processor time, every thread's, the driver's included
   int status = -1;
 };
 
@@ -62,8 +66,10 @@ StartRun RunToTheGarage(const std::string& program, const std::filesystem::path&
   close(pipeEnds[0]);
   StartRun run;
   int raw = 0;
-  if (spawned && waitpid(child, &raw, 0) == child && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+  rusage usage{};
+  if (spawned && wait4(child, &raw, 0, &usage) == child && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
   run.ended = ClockSeconds();
+  run.processor = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
   run.shownAt = ShownAt(output);
   return run;
 }
@@ -72,6 +78,7 @@ void WindowStart(benchmark::State& state, const std::string& program) {
   if (std::getenv("DISPLAY") == nullptr) return state.SkipWithError("no display: run it under xvfb-run");
   const std::filesystem::path saves = std::filesystem::temp_directory_path() / ("racer-start-" + std::to_string(getpid()));
   double whole = 0;
+  double processor = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(saves);
     const double started = ClockSeconds();
@@ -79,9 +86,11 @@ void WindowStart(benchmark::State& state, const std::string& program) {
     if (run.status != 0 || !run.shownAt) return state.SkipWithError("the program did not show its garage");
     state.SetIterationTime(*run.shownAt - started);
     whole += run.ended - started;
+    processor += run.processor;
   }
   std::filesystem::remove_all(saves);
   state.counters["whole_ms"] = benchmark::Counter(whole * 1000.0, benchmark::Counter::kAvgIterations);
+  state.counters["cpu_ms"] = benchmark::Counter(processor * 1000.0, benchmark::Counter::kAvgIterations);
 }
 
 std::vector<std::string> Programs() {
