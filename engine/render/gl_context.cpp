@@ -57,6 +57,10 @@ class SdlSession {
 class WindowContext final : public GlContext {
  public:
   std::string Open(const std::string& title, int width, int height, bool resizable) {
+    // On X11 the GL ES context comes straight from EGL: through GLX, SDL first makes a
+    // throwaway window and context to read the driver's extensions, about 10 ms of the start
+    // with a software driver. The environment can still ask for GLX.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
     std::string error = session_.Open(title, width, height, flags);
