@@ -111,6 +111,9 @@ DesktopEnd RunDesktop(World& world, const DesktopRun& run) {
       onScreen = true;
       controllers.Start();
     }
+    // The frames before the game is on screen (boot, the first scene built) follow each other
+    // at once: nothing is shown to keep in step with, and the first picture comes sooner.
+    if (!onScreen) continue;
     const double wait = SecondsToNextFrame(start, Now(), world.time().targetFrameRate);
     if (wait > 0.0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }

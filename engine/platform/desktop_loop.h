@@ -1,6 +1,7 @@
 // Runs a world in its desktop window: SDL events become input, frames advance at the
-// target frame rate (vsync plus a sleep) with their time clamped after a stall, the window
-// shows each frame, sound is pumped, and a game controller rumbles for the haptics.
+// target frame rate (vsync plus a sleep) once the game is on screen and as fast as they can
+// until then, their time clamped after a stall, the window shows each frame, sound is
+// pumped, and a game controller rumbles for the haptics.
 // Losing focus runs one more frame, so the game can show that it paused, and then no frames
 // advance until the window has focus again.
 #pragma once
@@ -26,8 +27,9 @@ struct DesktopRun {
   std::function<void(int64_t frame)> beforeFrame; // e.g. an autoplay driver's touches
   RecordingHaptics::Listener hapticListener;      // told each haptic request, as headless runs are
   // Asked after each frame has been shown, until it says yes: whether the game is on screen.
-  // Game controllers wait for it, so the first picture does not wait for them (the program
-  // opens its sound device in it too). Unset, the game is on screen after its first frame.
+  // Game controllers and the frame rate wait for it, so the first picture does not wait for
+  // them (the program opens its sound device in it too). Unset, the game is on screen after
+  // its first frame.
   std::function<bool()> onScreen;
 };
 
