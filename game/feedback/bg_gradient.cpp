@@ -68,10 +68,21 @@ std::vector<std::uint8_t> BgGradient::Paint(glm::ivec2 size) const {
   return pixels;
 }
 
+glm::ivec2 BgGradient::PictureSize(glm::ivec2 screen) const {
+  switch (gradientType) {
+    case GradientType::Vertical: return {1, screen.y};
+    case GradientType::Horizontal: return {screen.x, 1};
+    case GradientType::None: return {1, 1};
+    case GradientType::Diagonal: break;
+  }
+  return screen;
+}
+
 void BgGradient::Generate() {
-  const glm::ivec2 size = engine::Screen::size();
+  const glm::ivec2 screen = engine::Screen::size();
   // A screen with no pixels yet has nothing to paint.
-  if (size.x <= 0 || size.y <= 0) return;
+  if (screen.x <= 0 || screen.y <= 0) return;
+  const glm::ivec2 size = PictureSize(screen);
   picture = std::make_shared<engine::Texture>(size.x, size.y, Paint(size),
                                               engine::TextureOptions{engine::TextureFilter::Linear, engine::TextureWrap::Clamp});
   if (engine::UiImage* image = bgImage.get()) {

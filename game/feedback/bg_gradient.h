@@ -1,5 +1,5 @@
-// A generated gradient behind the interface: a picture of the screen's size blended from
-// one colour to another upwards, across or diagonally, shaped by a curve. Made on start and
+// A generated gradient behind the interface: a picture blended from one colour to another
+// upwards, across or diagonally over the screen, shaped by a curve. Made on start and
 // again when a top-row digit 1 to 4 picks another layout.
 #pragma once
 
@@ -25,6 +25,10 @@ class BgGradient final : public engine::Behaviour<BgGradient> {
 
   // Fills a picture of `size` pixels, rows from the top as textures keep them.
   std::vector<std::uint8_t> Paint(glm::ivec2 size) const;
+  // The picture painted for `screen`: only the way the colours change needs pixels (one row
+  // across, one column upwards, one pixel for a plain colour), and the image stretches it
+  // over its rect to the same picture. A phone's whole screen would be 12 MB to paint and upload.
+  glm::ivec2 PictureSize(glm::ivec2 screen) const;
   // The blend at curve input `r`.
   glm::vec4 ColorAt(float r) const;
 

@@ -73,11 +73,17 @@ TEST_F(PresentationTest, TheGradientPictureGoesToTheImageAndTheDigitKeysRepaintI
   auto* gradient = bg->AddComponent<BgGradient>();
   Frames(1);
   ASSERT_NE(image->texture, nullptr);
-  EXPECT_EQ(image->texture->width(), engine::Screen::width());
+  EXPECT_EQ(image->texture->width(), 1) << "upwards, one column as tall as the screen";
   EXPECT_EQ(image->texture->height(), engine::Screen::height());
   engine::CurrentInput().PushKey("3", true);
   Frames(1);
   EXPECT_EQ(gradient->gradientType, GradientType::Horizontal);
+  EXPECT_EQ(image->texture->width(), engine::Screen::width()) << "across, one row as wide as the screen";
+  EXPECT_EQ(image->texture->height(), 1);
+  engine::CurrentInput().PushKey("4", true);
+  Frames(1);
+  EXPECT_EQ(image->texture->width(), engine::Screen::width()) << "diagonally, the whole screen";
+  EXPECT_EQ(image->texture->height(), engine::Screen::height());
 }
 
 TEST_F(PresentationTest, TheMarkerKeepsOnlyTheCameraPitch) {
