@@ -34,6 +34,7 @@ void UiButton::LateUpdate() {
   if (pressedScale == 1.0f) return;
   const float scale = pressed_ && IsInteractable() ? pressedScale : 1.0f;
   transform().SetLocalScale({scale, scale, 1.0f});
+  if (UiImage* own = FindExact<UiImage>(*gameObject())) own->stateHitScale = scale > 0.0f ? 1.0f / scale : 1.0f;
 }
 
 UiImage* UiButton::Target() const {

@@ -1,6 +1,7 @@
 // A pressable interface element: tints its image by state and fires onClick when a pointer
 // goes down and comes up on it while it is interactable; it may also shrink while held, so
-// that a finger on it sees the button give.
+// that a finger on it sees the button give, while it still takes the finger over the whole
+// of its place at rest.
 #pragma once
 
 #include <glm/vec4.hpp>

@@ -35,6 +35,10 @@ class UiImage final : public Behaviour<UiImage> {
 
   // Set by a button that uses this image to show its state; multiplies `color`.
   glm::vec4 stateTint{1.0f};
+  // Set by a button that shrinks while held: how much wider than its rect, about its pivot,
+  // the image catches the pointer, so that the button still covers its place at rest and a
+  // finger on its edge does not slip off it as it gives.
+  float stateHitScale = 1.0f;
 
   // Uses the pixels `x, y, width, height` (top-left origin) of `sheet` as the sprite.
   void SetSprite(const Texture* sheet, glm::ivec4 pixelRect);

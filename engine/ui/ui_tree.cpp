@@ -37,6 +37,18 @@ void SortBySortOrder(std::vector<Canvas*>& canvases) {
   }
 }
 
+// The point is on the element, over the rect its image says it catches the pointer on.
+bool Hits(const UiElement& element, glm::vec2 screenPoint) {
+  const float scale = element.image ? element.image->stateHitScale : 1.0f;
+  if (scale == 1.0f) return element.frame.Contains(screenPoint);
+  const UiRect* rect = FindExact<UiRect>(*element.object);
+  const glm::vec2 pivot = element.frame.min + (rect ? rect->pivot : glm::vec2(0.5f)) * element.frame.size();
+  UiFrame grown = element.frame;
+  grown.min = pivot + (element.frame.min - pivot) * scale;
+  grown.max = pivot + (element.frame.max - pivot) * scale;
+  return grown.Contains(screenPoint);
+}
+
 }  // namespace
 
 UiTree::UiTree() {
@@ -103,7 +115,7 @@ const UiElement* UiTree::Raycast(glm::vec2 screenPoint) const {
   for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(elements_.size()) - 1; i >= 0; --i) {
     if (i < modalStart_) return &modal_;
     const UiElement& element = elements_[static_cast<size_t>(i)];
-    if (IsRaycastTarget(element) && element.frame.Contains(screenPoint)) return &element;
+    if (IsRaycastTarget(element) && Hits(element, screenPoint)) return &element;
   }
   return modalStart_ >= 0 ? &modal_ : nullptr;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -177,6 +179,15 @@ struct PointerRouting : ::testing::Test {
     log->notesHover = notesHover;
     return object;
   }
+  // A 200 x 100 button in the middle of the screen (260..460 across) that gives to 0.9 of
+  // its size while held, counting its clicks into `clicks`.
+  UiButton* GivingButton(int& clicks) {
+    GameObject* object = MakeImage(world, canvas, "go", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}));
+    auto* button = object->AddComponent<UiButton>();
+    button->pressedScale = 0.9f;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    return button;
+  }
   void Down(glm::vec2 p) { input->PushTouchDown(1, p), world.Frame(1.0f / 60); }
   void Move(glm::vec2 p) { input->PushTouchMove(1, p), world.Frame(1.0f / 60); }
   void Up(glm::vec2 p) { input->PushTouchUp(1, p), world.Frame(1.0f / 60); }
@@ -282,11 +293,9 @@ TEST_F(PointerRouting, MovesOfAPressOnNothingLeaveTheInterfaceUnwalkedUntilTheNe
 }
 
 TEST_F(PointerRouting, ButtonTintsByStateAndIgnoresClicksWhenLocked) {
-  GameObject* object = MakeImage(world, canvas, "go", At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}));
-  auto* button = object->AddComponent<UiButton>();
-  button->pressedScale = 0.9f;
   int clicks = 0;
-  button->onClick.AddListener([&] { ++clicks; });
+  UiButton* button = GivingButton(clicks);
+  GameObject* object = button->gameObject();
   const UiImage* image = object->GetComponent<UiImage>();
 
   Down({360, 640});
@@ -308,6 +317,49 @@ TEST_F(PointerRouting, ButtonTintsByStateAndIgnoresClicksWhenLocked) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(image->stateTint, button->disabledColor);
 }
+
+// A player's taps on a button that gives under the finger (GivingButton: 260..460 across,
+// 270..450 while held). Each step is what the finger or the mouse does before one frame; a
+// quick tap falls wholly inside one frame, as it does when a frame is slow or a browser page
+// runs few of them. A tap on the button's edge counts though the button shrinks under it.
+using Push = std::function<void(Input&)>;
+Push Press(float x) { return [x](Input& in) { in.PushTouchDown(1, {x, 640}); }; }
+Push Slide(float x) { return [x](Input& in) { in.PushTouchMove(1, {x, 640}); }; }
+Push Lift(float x) { return [x](Input& in) { in.PushTouchUp(1, {x, 640}); }; }
+Push Mouse(bool down, float x) { return [=](Input& in) { in.PushMouseButton(0, down, {x, 640}); }; }
+
+struct TapCase {
+  std::string name;
+  std::vector<std::vector<Push>> steps;
+  int clicks;
+  float frameSeconds = 1.0f / 60;
+};
+
+void PrintTo(const TapCase& tap, std::ostream* out) { *out << tap.name; }
+
+struct QuickTaps : PointerRouting, ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(QuickTaps, EachPressAndReleaseOnTheButtonIsOneClick) {
+  int clicks = 0;
+  const UiButton* button = GivingButton(clicks);
+  for (const auto& step : GetParam().steps) {
+    for (const Push& push : step) push(*input);
+    world.Frame(GetParam().frameSeconds);
+  }
+  EXPECT_EQ(clicks, GetParam().clicks);
+  EXPECT_FALSE(button->isPressed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, QuickTaps,
+    ::testing::Values(TapCase{"FingerDownAndUpInOneFrame", {{Press(360), Lift(360)}, {}}, 1},
+                      TapCase{"MouseDownAndUpInOneFrame", {{Mouse(true, 360), Mouse(false, 360)}, {}}, 1},
+                      TapCase{"TwoTapsInOneSlowFrame",
+                              {{Press(360), Lift(360), Press(362), Lift(362)}, {}, {}, {}}, 2, 0.25f},
+                      TapCase{"QuickTapOnTheEdge", {{Press(455), Lift(455)}, {}}, 1},
+                      TapCase{"HeldTapOnTheEdge", {{Press(455)}, {}, {Lift(455)}, {}}, 1},
+                      TapCase{"SlidOffPastItsPlaceAtRest", {{Press(360)}, {Slide(470)}, {Lift(470)}, {}}, 0}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 
 struct Owner : Behaviour<Owner> {};
 
