@@ -14,6 +14,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/store/prefs.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/notice_banner.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_rect.h"
@@ -39,6 +40,15 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+// Whether the button's interface has been laid out on this screen. A scene loaded at the end
+// of the last frame still stands at the design size until its first frame: a tap aimed by
+// that layout would land elsewhere on the screen the player sees.
+bool LaidOutOnScreen(const engine::UiButton& button) {
+  const engine::Canvas* canvas = nullptr;
+  engine::ComputeUiFrame(*button.gameObject(), &canvas);
+  return canvas && canvas->screenSize() == glm::vec2(engine::Screen::size());
+}
+
 // The centre of the first shown, pressable button whose name has `word` in it, whatever the
 // case ("play" finds "PlayButton"), as fractions of the screen from its top left.
 std::optional<glm::vec2> ButtonCentre(std::string_view word) {
@@ -46,7 +56,8 @@ std::optional<glm::vec2> ButtonCentre(std::string_view word) {
   const std::string wanted = Lower(word);
   for (const engine::UiButton* button : exposed->FindObjectsOfType<engine::UiButton>()) {
     const auto* rect = button->gameObject()->GetComponent<engine::UiRect>();
-    if (Lower(button->gameObject()->name()).find(wanted) == std::string::npos || !button->IsInteractable() || !rect)
+    if (Lower(button->gameObject()->name()).find(wanted) == std::string::npos || !button->IsInteractable() || !rect ||
+        !LaidOutOnScreen(*button))
       continue;
     const glm::vec4 bounds = rect->GetScreenRectTopLeft();
     return glm::vec2(bounds.x + bounds.z / 2, bounds.y + bounds.w / 2) / glm::vec2(engine::Screen::size());
