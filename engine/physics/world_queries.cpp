@@ -38,7 +38,9 @@ bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hi
     const ColliderRecord& collider = colliders_[index];
     RayShapeHit shapeHit;
     if (!Selects(collider, mask, triggers) || !RaycastShape(collider.world, ray, best, shapeHit)) return best;
-    if (found && shapeHit.distance >= best) return best;
+    // Of two hits at the same distance (the road's pieces overlap at their seams) the lower
+    // collider wins, so the answer does not hang on the order the tree happens to be walked.
+    if (found && (shapeHit.distance > best || (shapeHit.distance == best && index > hit.collider.index))) return best;
     hit = MakeHit(IdOf(index), collider.userData, ray, shapeHit);
     found = true;
     return shapeHit.distance;

@@ -210,6 +210,27 @@ TEST_F(RaycastFilterTest, DisabledAndRemovedCollidersAreNotHit) {
   EXPECT_EQ(hit.collider, triggerId);
 }
 
+// Two road pieces overlap at their seam with their tops level: a ray down onto the seam
+// meets both at the same distance. Which one it reports must not hang on where the tree
+// happened to put them, or a change to the tree would change a race.
+TEST(RaycastFirstHit, ATieAtTheSameDistanceGoesToTheLowerCollider) {
+  for (const float firstSide : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(firstSide);
+    PhysicsWorld world;
+    std::vector<ColliderId> pieces;
+    for (const float side : {firstSide, -firstSide}) {
+      ColliderDesc desc;
+      desc.shape = ColliderShape::Box(glm::vec3(0), glm::vec3(4, 1, 4));
+      desc.pose.position = {side * 1.5f, 0, 0};
+      pieces.push_back(world.AddCollider(desc));
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_FLOAT_EQ(hit.distance, 4.5f);
+    EXPECT_EQ(hit.collider.index, pieces[0].index);
+  }
+}
+
 TEST(RaycastAll, ReturnsEveryHitNearestFirstWithinMaxDistance) {
   PhysicsWorld world;
   std::vector<ColliderId> ids;
