@@ -64,13 +64,23 @@ bool AabbTree::MoveProxy(int proxy, const Aabb& bounds, glm::vec3 displacement) 
   fat.min += glm::min(reach, glm::vec3(0.0f));
   fat.max += glm::max(reach, glm::vec3(0.0f));
   nodes_[proxy].tight = false;
-  // Still inside its parent's box: every ancestor still holds it, so the search for a
-  // better place in the tree can wait until it leaves that box too.
-  const int parent = nodes_[proxy].parent;
-  if (parent >= 0 && nodes_[parent].bounds.Contains(fat)) {
+  // Still inside the box of a near ancestor: every ancestor above it still holds the leaf,
+  // so the search for a better place in the tree can wait until it leaves that box too.
+  // The boxes between grow to hold it; a car's colliders moving together mostly stay in
+  // the branch of their own car that way instead of being taken out and put back.
+  int holder = nodes_[proxy].parent;
+  for (int level = 0; holder >= 0 && level < kHoldingLevels && !nodes_[holder].bounds.Contains(fat); ++level) {
+    holder = nodes_[holder].parent;
+  }
+  if (holder >= 0 && nodes_[holder].bounds.Contains(fat)) {
     nodes_[proxy].bounds = fat;
-    WriteSearch(parent);
-    if (nodes_[parent].parent >= 0) WriteSearch(nodes_[parent].parent);
+    const int parent = nodes_[proxy].parent;
+    if (parent == holder) {
+      WriteSearch(parent);
+      if (nodes_[parent].parent >= 0) WriteSearch(nodes_[parent].parent);
+    } else {
+      RefitUpwards(parent, false);
+    }
     return true;
   }
   RemoveLeaf(proxy);

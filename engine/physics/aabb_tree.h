@@ -23,6 +23,8 @@ class AabbTree {
   static constexpr float kPrediction = 12.0f;  // a moving leaf's box reaches this many moves ahead
   // A longer move in one go is a jump (a car put back on the road), not a steady drive.
   static constexpr float kLongestPredictedMove = 2.0f;
+  // How many ancestors above a moved leaf's parent are looked at for one whose box still holds it.
+  static constexpr int kHoldingLevels = 4;
 
   // Returns the proxy (leaf) number that names this item in the tree.
   int CreateProxy(const Aabb& bounds, std::uint32_t item, std::uint32_t bits = ~0u);

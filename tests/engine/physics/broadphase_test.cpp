@@ -142,10 +142,13 @@ TEST_F(BroadPhaseCrossCheck, RandomSceneAnswersMatchTestingEveryCollider) {
     shapes.push_back(desc.shape);
   }
   world.UpdateOverlaps();  // sorts the freshly loaded tree, so what follows runs on a rebuilt one
-  // Small nudges stay inside the fattened boxes, big jumps re-insert, removals free nodes.
-  for (int round = 0; round < 3; ++round) {
+  // Small nudges stay inside the fattened boxes; steady drives leave them now and then and
+  // mostly stay where they are in the tree, under an ancestor whose box still holds them;
+  // big jumps re-insert; removals free nodes.
+  const float moves[] = {30.0f, 0.05f, 1.0f};
+  for (int round = 0; round < 6; ++round) {
     for (std::size_t i = 0; i < brute.entries.size(); i += 2) {
-      const float jump = i % 3 == 0 ? 30.0f : 0.05f;
+      const float jump = moves[i % 3];
       Pose pose{glm::vec3(0), RandomRotation(), glm::vec3(1.0f)};
       pose.position = glm::vec3(brute.entries[i].shape.center) + jump * glm::normalize(RandomPosition());
       Place(i, pose, shapes[i]);
@@ -179,6 +182,7 @@ TEST_F(BroadPhaseCrossCheck, RandomSceneAnswersMatchTestingEveryCollider) {
     ASSERT_EQ(world.Raycast(origin, direction, first, maxDistance, mask, triggers), !expected.empty());
     if (!expected.empty()) {
       EXPECT_FLOAT_EQ(first.distance, expected[0].distance) << "query " << query;
+      EXPECT_EQ(first.collider.index, expected[0].collider.index) << "query " << query;
       ++firstHits;
     }
 
