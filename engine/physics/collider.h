@@ -27,6 +27,9 @@ class Collider : public Component {
   Vector3 center{0.0f};
 
   virtual ColliderShape Shape() const = 0;
+  // Whether `seen`, a shape this collider gave before, still describes it. The physics asks
+  // it of every collider at every sync, so a box answers without making a whole shape.
+  virtual bool ShapeIs(const ColliderShape& seen) const { return Shape().SameAs(seen); }
   Rigidbody* attachedRigidbody() const;
   ColliderId colliderId() const { return id_; }
 
@@ -51,6 +54,7 @@ class BoxCollider final : public Behaviour<BoxCollider, Collider> {
  public:
   Vector3 size{1.0f};
   ColliderShape Shape() const override { return ColliderShape::Box(center, size); }
+  bool ShapeIs(const ColliderShape& seen) const override { return seen.center == center && seen.size == size; }
 };
 
 class SphereCollider final : public Behaviour<SphereCollider, Collider> {

@@ -83,17 +83,17 @@ void PhysicsSystem::ReattachColliders(Rigidbody* body) {
 }
 
 void PhysicsSystem::Sync(Collider* c) {
-  const Transform& t = c->transform();
+  const GameObject* object = c->gameObject();
+  const Transform& t = object->transform();
   const uint64_t version = t.worldVersion();
   if (version != c->seenVersion_) {
     world_.SetColliderPose(c->id_, t.position(), t.rotation(), t.lossyScale());
     c->seenVersion_ = version;
   }
-  const int layer = c->gameObject()->layer();
+  const int layer = object->layer();
   if (layer != c->seenLayer_) world_.SetColliderLayer(c->id_, c->seenLayer_ = layer);
   if (c->isTrigger != c->seenTrigger_) world_.SetColliderTrigger(c->id_, c->seenTrigger_ = c->isTrigger);
-  const ColliderShape shape = c->Shape();
-  if (!shape.SameAs(c->seenShape_)) world_.SetColliderShape(c->id_, c->seenShape_ = shape);
+  if (!c->ShapeIs(c->seenShape_)) world_.SetColliderShape(c->id_, c->seenShape_ = c->Shape());
 }
 
 void PhysicsSystem::SyncTransforms() {
@@ -105,7 +105,8 @@ void PhysicsSystem::SyncTransforms() {
   for (Collider* collider : colliders_) {
     // Most of a race's colliders are road and walls: for those only a move is looked for,
     // and one look at the version tells, without the rest of the sync.
-    if (collider->gameObject()->isStatic() && collider->transform().worldVersion() == collider->seenVersion_) continue;
+    const GameObject* object = collider->gameObject();
+    if (object->isStatic() && object->transform().worldVersion() == collider->seenVersion_) continue;
     Sync(collider);
   }
 }
