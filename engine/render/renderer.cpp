@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -57,14 +58,21 @@ void SetUniform(const ShaderUniform& uniform, const glm::vec4& value) {
 
 std::unique_ptr<Renderer> Renderer::Create() {
   std::unique_ptr<Renderer> renderer(new Renderer());
-  for (ShaderKind kind : kBuiltinKinds) {
-    ShaderSource source = BuiltinShaderSource(kind);
-    auto& slot = renderer->builtins_[static_cast<std::size_t>(kind)];
-    slot = Shader::Compile(KindName(kind), source.vertex, source.fragment);
-    if (!slot) return nullptr;
+  // Every program is handed to the driver before the first is checked, so that it compiles
+  // them in one go rather than the game waiting on each in turn.
+  std::array<PendingShader, std::size(kBuiltinKinds)> pending;
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    ShaderSource source = BuiltinShaderSource(kBuiltinKinds[i]);
+    pending[i] = Shader::Start(KindName(kBuiltinKinds[i]), source.vertex, source.fragment);
   }
   ShaderSource spriteSource = SpriteShaderSource();
-  auto spriteShader = Shader::Compile("Sprite", spriteSource.vertex, spriteSource.fragment);
+  PendingShader sprite = Shader::Start("Sprite", spriteSource.vertex, spriteSource.fragment);
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    auto& slot = renderer->builtins_[static_cast<std::size_t>(kBuiltinKinds[i])];
+    slot = Shader::Finish(std::move(pending[i]));
+    if (!slot) return nullptr;
+  }
+  auto spriteShader = Shader::Finish(std::move(sprite));
   if (!spriteShader) return nullptr;
   renderer->white_ = std::make_unique<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255},
                                                TextureOptions{TextureFilter::Nearest});

@@ -27,21 +27,24 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return text;
 }
 
-GlObject CompileStage(std::string_view name, GLenum stage, std::string_view source) {
+GlObject SendStage(GLenum stage, std::string_view source) {
   GlObject shader = MakeGlShader(stage);
   const char* text = source.data();
   GLint length = static_cast<GLint>(source.size());
   glShaderSource(shader.name(), 1, &text, &length);
   glCompileShader(shader.name());
+  return shader;
+}
+
+// Logs why the stage does not compile; false when it does.
+bool StageFails(std::string_view name, GLenum stage, const GlObject& shader) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader.name(), GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    const char* stageName = stage == GL_VERTEX_SHADER ? "vertex" : "fragment";
-    Debug::LogError("Shader '" + std::string(name) + "': " + stageName +
-                    " stage does not compile: " + InfoLog(shader.name(), false));
-    return {};
-  }
-  return shader;
+  if (ok == GL_TRUE) return false;
+  const char* stageName = stage == GL_VERTEX_SHADER ? "vertex" : "fragment";
+  Debug::LogError("Shader '" + std::string(name) + "': " + stageName +
+                  " stage does not compile: " + InfoLog(shader.name(), false));
+  return true;
 }
 
 int NextShaderId() {
@@ -58,21 +61,30 @@ Shader::Shader(std::string name, GlObject program)
 
 std::unique_ptr<Shader> Shader::Compile(std::string_view name, std::string_view vertexSource,
                                         std::string_view fragmentSource) {
-  GlObject vertex = CompileStage(name, GL_VERTEX_SHADER, vertexSource);
-  GlObject fragment = CompileStage(name, GL_FRAGMENT_SHADER, fragmentSource);
-  if (!vertex || !fragment) return nullptr;
-  GlObject program = MakeGlProgram();
-  glAttachShader(program.name(), vertex.name());
-  glAttachShader(program.name(), fragment.name());
-  glLinkProgram(program.name());
+  return Finish(Start(name, vertexSource, fragmentSource));
+}
+
+PendingShader Shader::Start(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+  PendingShader pending;
+  pending.name_ = std::string(name);
+  pending.vertex_ = SendStage(GL_VERTEX_SHADER, vertexSource);
+  pending.fragment_ = SendStage(GL_FRAGMENT_SHADER, fragmentSource);
+  pending.program_ = MakeGlProgram();
+  glAttachShader(pending.program_.name(), pending.vertex_.name());
+  glAttachShader(pending.program_.name(), pending.fragment_.name());
+  glLinkProgram(pending.program_.name());
+  return pending;
+}
+
+std::unique_ptr<Shader> Shader::Finish(PendingShader pending) {
   GLint ok = GL_FALSE;
-  glGetProgramiv(program.name(), GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    Debug::LogError("Shader '" + std::string(name) +
-                    "': does not link: " + InfoLog(program.name(), true));
-    return nullptr;
-  }
-  return std::unique_ptr<Shader>(new Shader(std::string(name), std::move(program)));
+  glGetProgramiv(pending.program_.name(), GL_LINK_STATUS, &ok);
+  if (ok == GL_TRUE) return std::unique_ptr<Shader>(new Shader(std::move(pending.name_), std::move(pending.program_)));
+  // A stage that does not compile fails the link too: the message names the stage.
+  if (!StageFails(pending.name_, GL_VERTEX_SHADER, pending.vertex_) &&
+      !StageFails(pending.name_, GL_FRAGMENT_SHADER, pending.fragment_))
+    Debug::LogError("Shader '" + pending.name_ + "': does not link: " + InfoLog(pending.program_.name(), true));
+  return nullptr;
 }
 
 void Shader::ReadUniforms() {

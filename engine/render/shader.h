@@ -42,11 +42,27 @@ struct ShaderCode {
   std::string fragment;  // the fragment stage, from its #version line
 };
 
+// A program handed to the driver to compile and link, not yet checked. The driver works on it
+// meanwhile (a browser in its GPU process), so several started before the first is finished
+// cost one wait instead of one each.
+class PendingShader {
+ private:
+  friend class Shader;
+  std::string name_;
+  GlObject vertex_;
+  GlObject fragment_;
+  GlObject program_;
+};
+
 class Shader {
  public:
   // Null when compiling or linking fails; the log says which stage and why.
   static std::unique_ptr<Shader> Compile(std::string_view name, std::string_view vertexSource,
                                          std::string_view fragmentSource);
+  // Compile in two halves: Start hands both stages and the link to the driver without waiting;
+  // Finish waits for them and gives the shader, or null as Compile does.
+  static PendingShader Start(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+  static std::unique_ptr<Shader> Finish(PendingShader pending);
 
   unsigned int program() const { return program_.name(); }
   const std::string& name() const { return name_; }

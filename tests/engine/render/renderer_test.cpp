@@ -393,6 +393,25 @@ TEST_F(RenderTest, ShaderErrorsAreLoggedAndGiveNoShader) {
   EXPECT_TRUE(capture.Contains("fragment"));
 }
 
+TEST_F(RenderTest, ShadersStartedTogetherEachFinishWithTheirOwnResult) {
+  LogCapture capture;
+  constexpr std::string_view vertex = "#version 300 es\nvoid main() { gl_Position = vec4(0.0); }";
+  constexpr std::string_view fragment =
+      "#version 300 es\nprecision mediump float;\nuniform vec4 _Paint;\nout vec4 c;\nvoid main() { c = _Paint; }";
+  PendingShader good = Shader::Start("Good", vertex, fragment);
+  PendingShader broken = Shader::Start("BrokenVertex", "#version 300 es\nnot a shader", fragment);
+  PendingShader other = Shader::Start("Other", vertex, fragment);
+  EXPECT_EQ(Shader::Finish(std::move(broken)), nullptr);
+  EXPECT_TRUE(capture.Contains("'BrokenVertex': vertex stage does not compile"));
+  const std::unique_ptr<Shader> last = Shader::Finish(std::move(other));
+  const std::unique_ptr<Shader> first = Shader::Finish(std::move(good));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(last, nullptr);
+  EXPECT_NE(first->program(), last->program());
+  EXPECT_NE(first->Location("_Paint"), -1) << "each reads its own uniforms";
+  EXPECT_FALSE(capture.Contains("'Good'"));
+}
+
 TEST_F(RenderTest, InconsistentMeshIsReportedAndSkipped) {
   Mesh quad = MakeQuad();
   quad.indices.push_back(9);
