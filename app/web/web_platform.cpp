@@ -33,13 +33,16 @@ std::string WebPlatform::Plan(const engine::World& world, startup::StartPlan& pl
   return {};
 }
 
+// The baked font is read before the WebGL context is made: in a fresh browser the GPU process
+// is still busy with its own first frames while the page loads, and making the context waits
+// for it, so work that needs no GL is best done in that time.
 std::string WebPlatform::AttachScreen(engine::World& world) {
+  engine::FontAtlas::SetDefault(engine::FontAtlas::FromBaked(DataFromPage()));
   engine::GlContextResult context = engine::CreateWebGlContext(kCanvas);
   if (!context.context) return context.error;
   if (std::string error = world.GetSystem<engine::RenderSystem>()->AttachContext(std::move(context.context));
       !error.empty())
     return "This browser cannot draw the game: " + error;
-  engine::FontAtlas::SetDefault(engine::FontAtlas::FromBaked(DataFromPage()));
   return {};
 }
 
