@@ -236,9 +236,15 @@ void BuildSettings(engine::GameObject* canvas) {
   ShowSettings(canvas, false);
 }
 
-// The arrows under the car and the card counter between them.
+// The arrows under the car and the card counter between them. The counter sits on a dark
+// backing of its own, as the price does: bare, it stood on the pale edge of the turntable,
+// hard to read, above all on a phone held sideways, where the whole interface is small.
 void BuildArrows(UIEvent* garage, engine::GameObject* canvas) {
-  garage->num = UiLabel(UiElement("Counter", canvas, kCentre, {0, kArrowRowY}, {300, 60}), "（1 / 6）", 36.0f);
+  engine::GameObject* counter = UiElement("Counter", canvas, kCentre, {0, kArrowRowY}, {190, 64});
+  auto* backing = counter->AddComponent<engine::UiImage>();
+  backing->texture = Art().darkButton.get();
+  backing->raycastTarget = false;
+  garage->num = UiLabel(counter, "（1 / 6）", 40.0f);
   // The garage's LeftSwitch is the step forwards: ">" runs it, "<" steps back.
   Button("LeftButton", canvas, kCentre, {-230, kArrowRowY}, {130, 110}, "<", Art().darkButton.get(), garage,
          [garage] { garage->RightSwitch(); });
