@@ -90,7 +90,6 @@ void main() {
 }
 )";
 
-// A triangle that covers the screen at the far plane; each pixel's view ray picks the colour.
 // The sky is a screen-covering grid of kSkyColumns x kSkyRows cells at the far plane whose
 // corners work out the gradient: shading it per pixel costs more than all the scenery in
 // the software renderer, and the gradient is smooth enough to interpolate.
@@ -101,21 +100,33 @@ const vec2 kCorners[6] = vec2[6](vec2(0.0, 0.0), vec2(0.0, 1.0), vec2(1.0, 1.0),
                                  vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(1.0, 0.0));
 uniform mat4 u_InverseViewProjection;
 uniform vec3 u_CameraPosition;
+uniform float u_SkyFloor;
 uniform vec4 _TopColor;
 uniform vec4 _HorizonColor;
 uniform vec4 _BottomColor;
 out vec4 v_Color;
+vec2 ClipAt(vec2 grid) {
+  return grid / vec2(kColumns, kRows) * 2.0 - 1.0;
+}
+// How far the view ray through a point of the screen climbs: 1 straight up, -1 straight down.
+float Height(vec2 grid) {
+  vec4 farPoint = u_InverseViewProjection * vec4(ClipAt(grid), 1.0, 1.0);
+  return normalize(farPoint.xyz / farPoint.w - u_CameraPosition).y;
+}
 void main() {
   float cell = float(gl_VertexID / 6);
-  vec2 corner = kCorners[gl_VertexID - int(cell) * 6];
-  vec2 grid = vec2(mod(cell, kColumns), floor(cell / kColumns)) + corner;
-  vec2 clip = grid / vec2(kColumns, kRows) * 2.0 - 1.0;
-  vec4 farPoint = u_InverseViewProjection * vec4(clip, 1.0, 1.0);
-  float height = normalize(farPoint.xyz / farPoint.w - u_CameraPosition).y;
+  vec2 cellCorner = vec2(mod(cell, kColumns), floor(cell / kColumns));
+  vec2 grid = cellCorner + kCorners[gl_VertexID - int(cell) * 6];
+  // Rays lower than u_SkyFloor meet the ground the scene promises, so a cell whose four
+  // corners all look lower is hidden whole (the screen below that line is convex) and left
+  // out: its pixels would only be tested against the ground's depth.
+  float highest = max(max(Height(cellCorner), Height(cellCorner + vec2(0.0, 1.0))),
+                      max(Height(cellCorner + vec2(1.0, 0.0)), Height(cellCorner + vec2(1.0))));
+  float height = Height(grid);
   vec4 color = height >= 0.0 ? mix(_HorizonColor, _TopColor, height)
                              : mix(_HorizonColor, _BottomColor, -height);
   v_Color = vec4(color.rgb, 1.0);
-  gl_Position = vec4(clip, 1.0, 1.0);
+  gl_Position = highest < u_SkyFloor ? vec4(2.0, 2.0, 2.0, 1.0) : vec4(ClipAt(grid), 1.0, 1.0);
 }
 )";
 

@@ -15,6 +15,13 @@ namespace engine {
 class Material;
 class PropertyBlock;
 
+// A scene whose flat ground is drawn everywhere within `reach` of the camera, measured
+// along the ground, says so; the sky is then left out where that ground hides it.
+struct GroundCover {
+  float height = 0.0f;  // the ground's lowest level
+  float reach = 0.0f;   // 0: the scene promises no ground
+};
+
 // The game's frame is left-handed (x right, y up, z forward) and a camera looks along
 // its local +z. Screen pixels count from the top-left corner, as touch input does.
 struct CameraData {
@@ -26,6 +33,7 @@ struct CameraData {
   glm::vec4 clearColor{0.0f, 0.0f, 0.0f, 1.0f};   // used when there is no sky
   const Material* sky = nullptr;                  // a Sky material drawn behind everything
   const PropertyBlock* shaderGlobals = nullptr;   // what a material reads for a property it leaves unset
+  GroundCover ground;                             // the scene's ground, which hides the sky below it
   glm::ivec2 viewportSize{720, 1280};             // target size in pixels
   glm::ivec2 viewportOrigin{0, 0};                // an inset's bottom-left corner on the target, pixels
 };

@@ -21,12 +21,14 @@ struct RenderSettings {
   // Read by every shader that declares a uniform of the name and whose material leaves it
   // unset: "_CubeMap" reaches all the car's paint at once.
   PropertyBlock shaderGlobals;
+  GroundCover ground;  // none unless the scene's ground reaches all round
 
-  // The engine's defaults: no sky, the default sun and ambient light, no fog.
+  // The engine's defaults: no sky, no ground promised, the default sun and ambient light, no fog.
   void Reset() {
     skybox.reset();
     light = LightData{};
     shaderGlobals.Clear();
+    ground = GroundCover{};
   }
 };
 

@@ -64,6 +64,7 @@ CameraData RenderSystem::ViewOf(glm::ivec2 size) const {
   view.viewportSize = size;
   view.sky = settings().skybox.get();
   view.shaderGlobals = &settings().shaderGlobals;
+  view.ground = settings().ground;
   return view;
 }
 

@@ -112,6 +112,31 @@ bool PastTheFog(const Material& material, const Bounds& world, const CameraData&
   return glm::length(nearest - camera.position) > fogEnd;
 }
 
+// The sine of the steepest angle below the horizon at which a view ray still misses the
+// ground the scene promises; the sky needs drawing only above it. Ground past the far plane,
+// or past the fog's end where the fog meets the sky, is not drawn and so hides nothing.
+constexpr float kNoFloor = -2.0f;
+
+float SkyFloor(const CameraData& camera, const LightData& light) {
+  if (camera.sky == nullptr) return kNoFloor;
+  const float above = camera.position.y - camera.ground.height;
+  if (camera.ground.reach <= 0.0f || above <= camera.nearClip) return kNoFloor;
+  const float drawnTo = FogMeetsSky(camera, light) ? std::min(camera.farClip, light.fogEnd) : camera.farClip;
+  const float reach = std::min(camera.ground.reach, std::sqrt(std::max(drawnTo * drawnTo - above * above, 0.0f)));
+  if (reach <= 0.0f) return kNoFloor;
+  return -above / std::sqrt(above * above + reach * reach);
+}
+
+// What shows through a pinhole between two pieces of ground where the sky is left out: the
+// sky's own colour at its floor, as near as the sky drawn all the way down would have shown.
+glm::vec4 ClearColor(const CameraData& camera, float skyFloor) {
+  const Material* sky = camera.sky;
+  if (skyFloor == kNoFloor || !sky->HasProperty("_HorizonColor") || !sky->HasProperty("_BottomColor"))
+    return camera.clearColor;
+  const glm::vec4 colour = glm::mix(sky->GetColor("_HorizonColor"), sky->GetColor("_BottomColor"), -skyFloor);
+  return {glm::vec3(colour), 1.0f};
+}
+
 }  // namespace
 
 void Renderer::CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items) {
@@ -242,11 +267,12 @@ void Renderer::DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state
   }
 }
 
-void Renderer::DrawSky(const Material& sky, FrameState& state) {
+void Renderer::DrawSky(const Material& sky, FrameState& state, float skyFloor) {
   const Shader* shader = ShaderFor(sky);
   if (shader == nullptr) return;
   UseShader(*shader, state);
   ApplyMaterial(sky, *shader, state.camera.shaderGlobals);
+  glUniform1f(shader->Location("u_SkyFloor"), skyFloor);
   state.material = &sky;
   state.mesh = nullptr;
   // At the far plane with an equal-or-less test, the sky only fills pixels nothing covered.
@@ -287,7 +313,9 @@ void Renderer::Draw(const CameraData& camera, const LightData& light, std::span<
   glDisable(GL_BLEND);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+  const float skyFloor = SkyFloor(camera, light);
+  const glm::vec4 clear = ClearColor(camera, skyFloor);
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   CollectItems(camera, light, items);
@@ -297,7 +325,7 @@ void Renderer::Draw(const CameraData& camera, const LightData& light, std::span<
   if (FogMeetsSky(camera, light)) lit.fogColor = glm::vec3(camera.sky->GetColor("_HorizonColor"));
   FrameState state{camera, lit, ViewProjectionMatrix(camera)};
   DrawQueue(opaque_, state);
-  if (camera.sky != nullptr) DrawSky(*camera.sky, state);
+  if (camera.sky != nullptr) DrawSky(*camera.sky, state, skyFloor);
   if (!transparent_.empty()) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -85,7 +85,7 @@ class Renderer {
   const Shader* ShaderFor(const Material& material);
   void CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   void DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state);
-  void DrawSky(const Material& sky, FrameState& state);
+  void DrawSky(const Material& sky, FrameState& state, float skyFloor);
   void UseShader(const Shader& shader, FrameState& state);
   void ApplyMaterial(const Material& material, const Shader& shader, const PropertyBlock* globals);
   void BindSamplers(const Material& material, const Shader& shader, const PropertyBlock* globals);

@@ -66,11 +66,28 @@ engine::Mesh RoadMesh(const engine::VertexPath& path, const TrackEdges& edges) {
   return builder.Build();
 }
 
+// The kerb's side towards the road, from the asphalt up to its top. Without it a glancing
+// look passes under the kerb's edge and finds nothing below it: pinholes along the kerbs.
+void AddKerbFace(MeshBuilder& builder, const engine::VertexPath& path, float across, float vPerUnit) {
+  const int rings = RingCount(path);
+  for (int i = 0; i < rings; ++i) {
+    const float d0 = path.length() * static_cast<float>(i) / static_cast<float>(rings);
+    const float d1 = path.length() * static_cast<float>(i + 1) / static_cast<float>(rings);
+    const engine::PathFrame a = path.GetFrameAtDistance(d0), b = path.GetFrameAtDistance(d1);
+    builder.AddQuad({a.Offset(across, 0.0f), b.Offset(across, 0.0f), b.Offset(across, kKerbHeight), a.Offset(across, kKerbHeight)},
+                    {glm::vec2(0, d0 * vPerUnit), glm::vec2(0, d1 * vPerUnit), glm::vec2(0, d1 * vPerUnit),
+                     glm::vec2(0, d0 * vPerUnit)},
+                    a.right * (across < 0.0f ? 1.0f : -1.0f), engine::Color::white);
+  }
+}
+
 engine::Mesh Kerbs(const engine::VertexPath& path, const TrackEdges& edges) {
   MeshBuilder builder("kerbs");
   // Each kerb starts a little over the asphalt so no seam of grass shows between them.
-  AddStrip(builder, path, edges.road - 0.05f, edges.kerb, kKerbHeight, 0.5f / kStripeLength);
-  AddStrip(builder, path, -(edges.road - 0.05f), -edges.kerb, kKerbHeight, 0.5f / kStripeLength);
+  for (const float side : {-1.0f, 1.0f}) {
+    AddStrip(builder, path, side * (edges.road - 0.05f), side * edges.kerb, kKerbHeight, 0.5f / kStripeLength);
+    AddKerbFace(builder, path, side * (edges.road - 0.05f), 0.5f / kStripeLength);
+  }
   return builder.Build();
 }
 
@@ -194,6 +211,7 @@ engine::Mesh Gaps(const engine::VertexPath& path, const TrackEdges& edges, const
 // texture coordinates from the world, so where strips fold over on tight bends they match.
 constexpr float kVergeWidth = 40.0f;
 constexpr float kFieldDrop = 0.05f;
+constexpr float kFieldMargin = 250.0f;  // how far the squares reach past the road's farthest points
 
 void AddVerges(MeshBuilder& builder, const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
   const auto uv = [](glm::vec3 at) { return glm::vec2(at.x, at.z) / kGrassTextureSize; };
@@ -219,7 +237,7 @@ void AddVerges(MeshBuilder& builder, const engine::VertexPath& path, const Track
 }
 
 engine::Mesh Ground(const engine::VertexPath& path, const TrackEdges& edges, const TrackStyle& style) {
-  constexpr float kMargin = 250.0f, kCell = 25.0f;
+  constexpr float kCell = 25.0f;
   // A square whose middle is this near the road lies wholly within the verges.
   const float covered = kVergeWidth - kCell * 0.7072f;
   glm::vec2 low(1.0e9f), high(-1.0e9f);
@@ -227,8 +245,8 @@ engine::Mesh Ground(const engine::VertexPath& path, const TrackEdges& edges, con
     low = glm::min(low, glm::vec2(p.x, p.z));
     high = glm::max(high, glm::vec2(p.x, p.z));
   }
-  low -= kMargin;
-  const glm::ivec2 cells(glm::ceil((high + kMargin - low) / kCell));
+  low -= kFieldMargin;
+  const glm::ivec2 cells(glm::ceil((high + kFieldMargin - low) / kCell));
   MeshBuilder builder("ground");
   AddVerges(builder, path, edges, style);
   const auto corner = [](glm::vec2 at) { return glm::vec3(at.x, kGroundHeight - kFieldDrop, at.y); };
@@ -423,6 +441,12 @@ std::vector<engine::Mesh> BuildSceneryCells(const engine::VertexPath& path, cons
   meshes.reserve(cells.size());
   for (auto& [cell, builder] : cells) meshes.push_back(builder.Build());
   return meshes;
+}
+
+engine::GroundCover TrackGround() {
+  // The race's cameras keep within a few metres of the road, far inside this.
+  constexpr float kCameraStray = 50.0f;
+  return {kGroundHeight - kFieldDrop, kFieldMargin - kCameraStray};
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/path/vertex_path.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "scenes/content/track_shapes.h"
 
@@ -65,6 +66,9 @@ struct TrackMeshes {
   engine::Mesh scenery;    // vertex colours: every tree, rock, tyre stack, house, flag, stand and board
   engine::Mesh gaps;       // vertex colours: where a wall breaks off, the water channel, hazard kerb and boards
 };
+
+// The grass every track lays all round: no hole in it where a race's camera looks down.
+engine::GroundCover TrackGround();
 
 TrackMeshes BuildTrackMeshes(const engine::VertexPath& path, const TrackStyle& style);
 // The same without the scenery, which is by far the largest piece.

@@ -151,6 +151,7 @@ RaceTrack BuildRaceTrack(const TrackShape& shape) {
   path->path().SetAnchors(shape.anchors);
   const engine::VertexPath& vertices = path->vertexPath();
   engine::RenderSettings::Current().light = TrackLight(shape.style);
+  engine::RenderSettings::Current().ground = TrackGround();
 
   // The road is drawn with the store's road material, which the store re-textures for every race.
   std::vector<TrackPiece> pieces = PiecesOf(shape, vertices);

@@ -11,6 +11,7 @@
 #include "scenes/content/picture.h"
 #include "scenes/content/prop_models.h"
 #include "scenes/content/track_look.h"
+#include "scenes/content/track_mesh.h"
 
 namespace render_look {
 namespace {
@@ -117,6 +118,7 @@ LookShot RaceShot(const scenes::TrackShape& track, glm::ivec2 size, float distan
   shot.camera.sky = sky.get();
   shot.materials.push_back(sky);
   shot.light = scenes::TrackLight(track.style);
+  shot.camera.ground = scenes::TrackGround();
   if (layout) {
     layout->playerCar = player.point;
     layout->forward = player.forward;

@@ -195,6 +195,45 @@ TEST_F(RenderTest, SkyFillsOnlyWhatNothingCovers) {
   EXPECT_TRUE(PixelNear(image, 32, 2, kGreen, 0));
 }
 
+// Nothing is drawn under the camera, so what shows low on the screen tells whether the sky
+// was drawn there (its blend towards the bottom colour) or left to the ground the scene
+// promised (the clear, in the sky's colour at the line where the ground would end).
+TEST_F(RenderTest, TheSkyIsLeftOutOnlyWhereThePromisedGroundWouldBeDrawn) {
+  Material sky(ShaderKind::Sky);
+  sky.SetColor("_TopColor", {0, 1, 0, 1});
+  sky.SetColor("_HorizonColor", {0, 1, 0, 1});
+  sky.SetColor("_BottomColor", {0, 0, 1, 1});
+  const struct {
+    const char* name;
+    float groundHeight, reach, farClip, fogEnd;
+    bool leftOut;
+  } cases[] = {
+      {"no ground promised", -1.0f, 0.0f, 100.0f, 0.0f, false},
+      {"ground all round", -1.0f, 50.0f, 100.0f, 0.0f, true},
+      {"the ground past the far plane is clipped", -1.0f, 50.0f, 2.0f, 0.0f, false},
+      {"the ground past the fog's end is not drawn", -1.0f, 50.0f, 100.0f, 2.0f, false},
+      {"the camera under the ground", 1.0f, 50.0f, 100.0f, 0.0f, false},
+  };
+  for (const auto& c : cases) {
+    CameraData camera = MakeCamera();
+    camera.sky = &sky;
+    camera.farClip = c.farClip;
+    camera.ground = {c.groundHeight, c.reach};
+    LightData light;
+    light.fog = c.fogEnd > 0.0f;
+    light.fogEnd = c.fogEnd;
+    const Image image = Draw(camera, {}, light);
+    EXPECT_TRUE(PixelNear(image, 32, 4, kGreen, 0)) << c.name << ": the sky above the horizon";
+    // 27 degrees down: the sky's own colour there is a little more blue than green.
+    const std::uint32_t low = PixelAt(image, 32, 60);
+    if (c.leftOut) {
+      EXPECT_TRUE(PixelNear(image, 32, 60, kGreen, 8)) << c.name;
+    } else {
+      EXPECT_GT((low >> 8) & 0xFFu, 100u) << c.name << std::hex << ": " << low;
+    }
+  }
+}
+
 TEST_F(RenderTest, CountsDrawCallsAndTrianglesAndCullsWhatIsOutOfView) {
   Mesh quad = MakeQuad();
   Mesh box = MakeBox();
