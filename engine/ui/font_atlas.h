@@ -73,8 +73,8 @@ class FontAtlas {
   std::shared_ptr<AtlasTexture> SharedTexture();
 
   // Writes an atlas of just `characters` (UTF-8) at `pixelSize` as one file that FromBaked
-  // reads: the JSON metrics, a zero byte, then the atlas's coverage, a byte a pixel, rows from
-  // the top. One file, so that the page can hand it over in one piece; left unpacked, as the
+  // reads: the metrics as a table of numbers, then the atlas's coverage, a byte a pixel, rows
+  // from the top (font_atlas_bake.cpp). One file, so that the page can hand it over in one piece; left unpacked, as the
   // server sends it compressed and the browser has no picture to decode. False, with the
   // reason in the log, on failure.
   bool Bake(std::string_view characters, int pixelSize, const std::string& path) const;

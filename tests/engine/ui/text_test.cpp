@@ -177,16 +177,21 @@ TEST_F(FontTest, BakedAtlasReadsBackWithTheSameMetrics) {
   EXPECT_EQ(baked->Glyph(U'\u597D', 24, scale), nullptr) << "a character that was not baked";
   EXPECT_NEAR(baked->Lines(48).lineHeight, atlas->Lines(24).lineHeight * 2.0f, 1e-3f);
 
-  const std::size_t split = bytes.find('\0');
+  // The file's header is 32 bytes, each glyph 32 more; the first glyph's x follows its character.
+  constexpr std::size_t kHeader = 32;
+  std::string outside = bytes;
+  outside.replace(kHeader + 4, 4, "\xFF\xFF\xFF\x7F");
   const struct {
     std::string bytes;
     const char* logged;
   } damaged[] = {
-      {"{\"pixelSize\": 24, \"glyphs\": [", "metrics"},
-      {bytes.substr(0, split), "metrics"},
-      {bytes.substr(0, split + 40), "image"},
+      {"", "metrics"},
+      {bytes.substr(0, kHeader - 1), "metrics"},
+      {"RFA0" + bytes.substr(4), "metrics"},
+      {bytes.substr(0, kHeader + 40), "metrics"},
+      {outside, "outside the image"},
+      {bytes.substr(0, bytes.size() - 40), "image"},
       {bytes + "x", "image"},
-      {"{\"pixelSize\": 24}" + bytes.substr(split), "metrics"},
   };
   for (const auto& [cut, logged] : damaged) {
     LogCapture log;
