@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera_component.h"
 #include "engine/render/screen.h"
@@ -54,6 +55,7 @@ void BillBoard::SetBillBoardTarget(const std::vector<engine::Handle<engine::Tran
   points_.assign(targetTfs.size(), glm::vec2(0.0f));
   order_.assign(targetTfs.size(), 0);
   offsets_.assign(targetTfs.size(), glm::vec2(0.0f));
+  lifts_.assign(targetTfs.size(), 0.0f);
   if (!itemObject) return;
   for (size_t j = 0; j < targetTfs.size(); ++j) {
     engine::GameObject* copy = gameObject()->world().Instantiate(itemObject.get());
@@ -67,6 +69,7 @@ void BillBoard::SetBillBoardTarget(const std::vector<engine::Handle<engine::Tran
 
 void BillBoard::ShowBillBoard(bool show) {
   showBillBoard = show;
+  liftsTaken_ = false;
   for (auto& item : billBoardItems)
     if (item) item->TweenAnim(show);
 }
@@ -97,6 +100,9 @@ void BillBoard::Spread() {
   if (!first || !first->tag) return;
   SpreadLabels(points_, static_cast<float>(ScreenResize::Instance->activeWidth()), first->tag->sizeDelta, kGap,
                order_, offsets_);
-  for (size_t j = 0; j < billBoardItems.size(); ++j)
-    if (billBoardItems[j]) billBoardItems[j]->MoveTab(offsets_[j]);
+  for (size_t j = 0; j < billBoardItems.size(); ++j) {
+    lifts_[j] = liftsTaken_ ? EaseLift(lifts_[j], offsets_[j].y, engine::Time::deltaTime()) : offsets_[j].y;
+    if (billBoardItems[j]) billBoardItems[j]->MoveTab({offsets_[j].x, lifts_[j]});
+  }
+  liftsTaken_ = true;
 }

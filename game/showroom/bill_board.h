@@ -1,8 +1,8 @@
 // The exploded view's part labels: one copy of the template per labelled part, named after
 // the part, and each placed every frame where its part shows on screen while the labels are
 // shown. Lives on a container in the interface whose corner is the screen's bottom left.
-// Labels whose tabs would cover each other have the upper ones' tabs lifted clear, and a tab
-// the screen's edge would cut is slid in.
+// Labels whose tabs would cover each other have the upper ones' tabs lifted clear, gliding
+// there as the camera turns, and a tab the screen's edge would cut is slid in.
 #pragma once
 
 #include <vector>
@@ -41,4 +41,8 @@ class BillBoard final : public engine::Behaviour<BillBoard> {
   std::vector<glm::vec2> points_;
   std::vector<int> order_;
   std::vector<glm::vec2> offsets_;
+  // Each tab's lift as shown, easing towards the one the spreading gives; labels that have
+  // just been shown take theirs at once.
+  std::vector<float> lifts_;
+  bool liftsTaken_ = false;
 };

@@ -21,6 +21,9 @@ float SlideIn(float x, float width, float tab) {
   return std::clamp(inside - x, -half, half);
 }
 
+// How quickly a tab closes on its lift: nine tenths of the way in about a fifth of a second.
+constexpr float kLiftRate = 12.0f;
+
 }  // namespace
 
 void SpreadLabels(std::span<const glm::vec2> points, float width, glm::vec2 tab, float gap, std::span<int> order,
@@ -44,4 +47,9 @@ void SpreadLabels(std::span<const glm::vec2> points, float width, glm::vec2 tab,
     }
     offsets[label] = offset;
   }
+}
+
+float EaseLift(float shown, float target, float seconds) {
+  const float share = 1.0f - std::exp(-kLiftRate * std::max(seconds, 0.0f));
+  return shown + (target - shown) * share;
 }

@@ -16,3 +16,8 @@
 // lifted, and the result depends only on where the points are, not on the labels' order.
 void SpreadLabels(std::span<const glm::vec2> points, float width, glm::vec2 tab, float gap, std::span<int> order,
                   std::span<glm::vec2> offsets);
+
+// Where a tab's shown lift stands after a frame of `seconds` on its way to `target`: when two
+// points pass each other's height as the camera turns, the lifts they are given swap at once,
+// and the tabs glide to them over about a quarter of a second instead of hopping a tab high.
+float EaseLift(float shown, float target, float seconds);

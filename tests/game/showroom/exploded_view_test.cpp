@@ -90,7 +90,7 @@ struct LabelTest : ShowroomWorld {
   std::vector<engine::GameObject*> parts;
 
   // A camera 10 units back on -z looking at the origin, a full-screen label layer and a
-  // template of a tab with a text on a sliding child.
+  // template of a label with a text and a name tab on a sliding child.
   void Build(const std::vector<std::string>& names) {
     engine::GameObject* eye = world.CreateGameObject("Camera");
     eye->transform().SetPosition({0, 0, -10});
@@ -109,6 +109,8 @@ struct LabelTest : ShowroomWorld {
     engine::GameObject* slide = world.CreateGameObject("Slide", &label->transform());
     slide->AddComponent<engine::UiRect>();
     item->uiText = slide->AddComponent<engine::UiText>();
+    item->tag = world.CreateGameObject("Tab", &slide->transform())->AddComponent<engine::UiRect>();
+    item->tag->sizeDelta = {170, 44};
     label->SetActive(false);
     labels = layer->AddComponent<BillBoard>();
     labels->itemObject = label;
@@ -122,6 +124,7 @@ struct LabelTest : ShowroomWorld {
   }
   BillBoardItem& Item(size_t j) { return *labels->billBoardItems.at(j); }
   float Slide(size_t j) { return Item(j).rearrangeTransform->gameObject()->GetComponent<engine::UiRect>()->anchoredPosition.y; }
+  float Lift(size_t j) { return Item(j).tag->anchoredPosition.y; }
 };
 
 TEST_F(LabelTest, EachPartIsLabelledWithItsNameLessEveryBillboardMarker) {
@@ -163,6 +166,27 @@ TEST_F(LabelTest, ShownLabelsFollowTheirPartsFadeInAndDropThenFadeOutRiseAndHide
   }
   EXPECT_NEAR(Item(0).gameObject()->GetComponent<engine::UiRect>()->anchoredPosition.x, 360.0f, 0.5f)
       << "a hidden label no longer follows its part";
+}
+
+TEST_F(LabelTest, TabsGlideToTheirNewLiftsWhenTwoCrowdedPartsPassEachOthersHeight) {
+  // Two parts a few pixels apart on screen: the upper one's tab stands lifted over the other's.
+  Build({"Billboard_Seats", "Billboard_Wheels"});
+  parts[1]->transform().SetPosition({0.1f, 0.05f, 0});
+  EventCenter::BillBoardEvent::RaiseShowBillBoard(true);
+  world.Frame(kFrame);
+  const float lift = Lift(1);
+  EXPECT_GT(lift, 40.0f) << "shown, the labels take their lifts at once";
+  EXPECT_FLOAT_EQ(Lift(0), 0.0f);
+
+  // The camera's turn brings the wheels below the seats: their lifts swap, and the tabs glide.
+  parts[1]->transform().SetPosition({0.1f, -0.05f, 0});
+  world.Frame(kFrame);
+  EXPECT_GT(Lift(0), 0.0f);
+  EXPECT_LT(Lift(0), lift * 0.3f) << "no hop of a whole tab in one frame";
+  EXPECT_GT(Lift(1), lift * 0.7f);
+  Seconds(0.5f);
+  EXPECT_NEAR(Lift(0), lift, 0.5f);
+  EXPECT_NEAR(Lift(1), 0.0f, 0.5f);
 }
 
 TEST_F(LabelTest, AWindowTurnedSidewaysAfterTheStartKeepsEachLabelOnItsPart) {
