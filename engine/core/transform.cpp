@@ -31,11 +31,14 @@ void Transform::Refresh() const {
   if (parent_) {
     world_ = parent_->localToWorldMatrix() * local;
     worldRotation_ = parent_->rotation() * localRotation_;
+    worldScale_ = parent_->lossyScale() * localScale_;
   } else {
     world_ = local;
     worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
   }
   dirty_ = false;
+  inverseStale_ = true;
   ++version_;
 }
 
@@ -72,9 +75,18 @@ glm::quat Transform::rotation() const {
   return worldRotation_;
 }
 
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  Refresh();
+  if (inverseStale_) {
+    inverseWorld_ = glm::inverse(world_);
+    inverseStale_ = false;
+  }
+  return inverseWorld_;
+}
+
 glm::vec3 Transform::lossyScale() const {
-  const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-  return parentScale * localScale_;
+  Refresh();
+  return worldScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
@@ -95,7 +107,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {

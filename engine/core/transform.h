@@ -1,5 +1,7 @@
 // Where a game object is: local position, rotation and scale under a parent, with the
-// world matrix cached and refreshed only when something above it has moved.
+// world matrix, rotation and scale cached and refreshed only when something above it has
+// moved. The matrix's inverse is worked out once per move, when first asked for: a car's
+// follower places the car under its parent every frame.
 #pragma once
 
 #include <string_view>
@@ -41,7 +43,7 @@ class Transform final : public Object {
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r);
 
   const glm::mat4& localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  const glm::mat4& worldToLocalMatrix() const;
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -88,7 +90,10 @@ class Transform final : public Object {
 
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldScale_{1.0f};
+  mutable glm::mat4 inverseWorld_{1.0f};
   mutable bool dirty_ = true;
+  mutable bool inverseStale_ = true;
   mutable uint64_t version_ = 1;
 };
 

@@ -42,6 +42,25 @@ TEST_F(TransformTest, CachedWorldMatrixRefreshesOnlyWhenSomethingAboveMoved) {
   ExpectNear(child->transform().position(), {1, 2, 3});
 }
 
+// The inverse and the world scale are kept between reads: a move or a new scale above, or a
+// new parent, has to reach them even when they were read just before.
+TEST_F(TransformTest, KeptInverseAndScaleFollowChangesAbove) {
+  child->transform().SetLocalScale({1, 3, 1});
+  ExpectNear(child->transform().InverseTransformPoint({0, 6, 0}), {0, 2, 0});
+  ExpectNear(child->transform().lossyScale(), {1, 3, 1});
+
+  parent->transform().SetLocalPosition({0, 3, 0});
+  parent->transform().SetLocalScale({2, 2, 2});
+  ExpectNear(child->transform().InverseTransformPoint({0, 6, 0}), {0, 0.5f, 0});
+  ExpectNear(child->transform().lossyScale(), {2, 6, 2});
+
+  GameObject* other = world.CreateGameObject("other");
+  other->transform().SetLocalScale({4, 4, 4});
+  child->transform().SetParent(&other->transform(), false);
+  ExpectNear(child->transform().lossyScale(), {4, 12, 4});
+  ExpectNear(child->transform().InverseTransformPoint({0, 12, 0}), {0, 1, 0});
+}
+
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlacementUnlessAsked) {
   parent->transform().SetPosition({5, 0, 0});
   GameObject* other = world.CreateGameObject("other");
