@@ -48,6 +48,10 @@ class Component : public Object {
 
   template <class T>
   T* GetComponent() const;
+  // This component as a T, or null: the test GetComponent makes, answered from the world's
+  // table of component types instead of a cast.
+  template <class T>
+  T* As();
 
   // A copy of this component for Instantiate; null for component types that cannot be copied.
   virtual std::unique_ptr<Component> Clone() const = 0;

@@ -86,6 +86,7 @@ class GameObject final : public Object {
 
  private:
   friend class World;
+  friend class Component;
   void RefreshActiveInHierarchy();
 
   World& world_;
@@ -107,6 +108,11 @@ class GameObject final : public Object {
 template <class T>
 T* Component::GetComponent() const {
   return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+T* Component::As() {
+  return owner_ ? owner_->types_.As<T>(this) : dynamic_cast<T*>(this);
 }
 
 template <class T>

@@ -3,7 +3,6 @@
 #include <glm/common.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/exact_component.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ GroupState ApplyGroup(const GroupState& above, const AlphaGroup* group) {
 GroupState GroupStateOf(const GameObject& object) {
   GroupState state;
   for (const Transform* t = &object.transform(); t; t = t->parent())
-    state = ApplyGroup(state, FindExact<AlphaGroup>(*t->gameObject()));
+    state = ApplyGroup(state, t->gameObject()->GetComponent<AlphaGroup>());
   return state;
 }
 

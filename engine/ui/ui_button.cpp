@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/alpha_group.h"
-#include "engine/ui/exact_component.h"
 #include "engine/ui/pointer_event.h"
 
 namespace engine {
@@ -34,12 +33,12 @@ void UiButton::LateUpdate() {
   if (pressedScale == 1.0f) return;
   const float scale = pressed_ && IsInteractable() ? pressedScale : 1.0f;
   transform().SetLocalScale({scale, scale, 1.0f});
-  if (UiImage* own = FindExact<UiImage>(*gameObject())) own->stateHitScale = scale > 0.0f ? 1.0f / scale : 1.0f;
+  if (UiImage* own = gameObject()->GetComponent<UiImage>()) own->stateHitScale = scale > 0.0f ? 1.0f / scale : 1.0f;
 }
 
 UiImage* UiButton::Target() const {
   if (UiImage* image = targetImage.get()) return image;
-  return FindExact<UiImage>(*gameObject());
+  return gameObject()->GetComponent<UiImage>();
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/ui/alpha_group.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/exact_component.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -14,8 +13,8 @@ namespace engine {
 namespace {
 
 bool IsLayoutOrVisual(Component& component) {
-  return AsExactly<UiRect>(component) || AsExactly<UiImage>(component) || AsExactly<UiText>(component) ||
-         AsExactly<AlphaGroup>(component) || AsExactly<Canvas>(component);
+  return component.As<UiRect>() || component.As<UiImage>() || component.As<UiText>() ||
+         component.As<AlphaGroup>() || component.As<Canvas>();
 }
 
 bool HasBehaviour(const GameObject& object) {
@@ -29,7 +28,7 @@ bool HasBehaviour(const GameObject& object) {
 GameObject* PointerReceiver(GameObject* hit) {
   for (GameObject* object = hit; object;) {
     if (HasBehaviour(*object)) return object;
-    if (FindExact<Canvas>(*object)) break;
+    if (object->GetComponent<Canvas>()) break;
     const Transform* parent = object->transform().parent();
     object = parent ? parent->gameObject() : nullptr;
   }

@@ -2,7 +2,6 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/exact_component.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_modal.h"
 #include "engine/ui/ui_rect.h"
@@ -17,7 +16,7 @@ constexpr std::size_t kElementRoom = 256;
 // A name tag's canvas sits deep inside its car, and the canvases are sized every frame.
 bool IsRootCanvas(const GameObject& object) {
   for (const Transform* above = object.transform().parent(); above; above = above->parent())
-    if (FindExact<Canvas>(*above->gameObject())) return false;
+    if (above->gameObject()->GetComponent<Canvas>()) return false;
   return true;
 }
 
@@ -41,7 +40,7 @@ void SortBySortOrder(std::vector<Canvas*>& canvases) {
 bool Hits(const UiElement& element, glm::vec2 screenPoint) {
   const float scale = element.image ? element.image->stateHitScale : 1.0f;
   if (scale == 1.0f) return element.frame.Contains(screenPoint);
-  const UiRect* rect = FindExact<UiRect>(*element.object);
+  const UiRect* rect = element.object->GetComponent<UiRect>();
   const glm::vec2 pivot = element.frame.min + (rect ? rect->pivot : glm::vec2(0.5f)) * element.frame.size();
   UiFrame grown = element.frame;
   grown.min = pivot + (element.frame.min - pivot) * scale;
@@ -86,28 +85,28 @@ void UiTree::GatherElements() {
   modalStart_ = -1;
   for (Canvas* canvas : canvases_) {
     GameObject& root = *canvas->gameObject();
-    Visit(root, CanvasFrame(*canvas), ApplyGroup({}, FindExact<AlphaGroup>(root)), *canvas);
+    Visit(root, CanvasFrame(*canvas), ApplyGroup({}, root.GetComponent<AlphaGroup>()), *canvas);
   }
 }
 
 void UiTree::Visit(GameObject& object, const UiFrame& frame, const GroupState& group, const Canvas& canvas) {
-  if (const UiModal* modal = FindExact<UiModal>(object); modal && modal->isActiveAndEnabled()) {
+  if (const UiModal* modal = object.GetComponent<UiModal>(); modal && modal->isActiveAndEnabled()) {
     modalStart_ = static_cast<std::ptrdiff_t>(elements_.size());
     modal_ = {&object, nullptr, nullptr, frame, group, &canvas};
   }
   for (const auto& component : object.components()) {
     if (!component->isActiveAndEnabled()) continue;
-    if (auto* image = AsExactly<UiImage>(*component)) {
+    if (auto* image = component->As<UiImage>()) {
       elements_.push_back({&object, image, nullptr, frame, group, &canvas});
-    } else if (auto* text = AsExactly<UiText>(*component)) {
+    } else if (auto* text = component->As<UiText>()) {
       elements_.push_back({&object, nullptr, text, frame, group, &canvas});
     }
   }
   for (Transform* childTransform : object.transform().children()) {
     GameObject& child = *childTransform->gameObject();
     if (child.destroyed() || !child.activeInHierarchy()) continue;
-    const UiRect* rect = FindExact<UiRect>(child);
-    Visit(child, LayoutChild(frame, rect, child.transform()), ApplyGroup(group, FindExact<AlphaGroup>(child)), canvas);
+    const UiRect* rect = child.GetComponent<UiRect>();
+    Visit(child, LayoutChild(frame, rect, child.transform()), ApplyGroup(group, child.GetComponent<AlphaGroup>()), canvas);
   }
 }
 

@@ -47,6 +47,11 @@ TEST(ComponentLookup, FindsComponentsByExactTypeAndByEveryBaseAndAskedTwiceSaysT
     std::vector<Shape*> shapes;
     object->GetComponents<Shape>(shapes);
     EXPECT_EQ(shapes, (std::vector<Shape*>{square, cube}));
+    // One component asked what it is gets the same answers.
+    EXPECT_EQ(cube->As<Square>(), cube);
+    EXPECT_EQ(square->As<Cube>(), nullptr);
+    EXPECT_EQ(round->As<Square>(), nullptr);
+    EXPECT_EQ(sign->As<Named>(), static_cast<Named*>(sign));
   }
 }
 
