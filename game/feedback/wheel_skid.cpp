@@ -7,6 +7,7 @@
 
 void WheelSkid::Awake() {
   if (!wheelCollider) wheelCollider = GetComponent<engine::SphereCollider>();
+  ground_ = engine::LayerMask::GetMask({"Ground"});
 }
 
 bool WheelSkid::GroundContact() {
@@ -15,8 +16,7 @@ bool WheelSkid::GroundContact() {
   const engine::Transform& at = wheel->transform();
   const engine::Vector3 centre = at.TransformPoint(wheel->center);
   const float radius = wheel->radius * at.lossyScale().y;
-  return engine::Physics::Raycast(centre, -engine::kWorldUp, wheelHitInfo, radius + kContactReach,
-                                  engine::LayerMask::GetMask({"Ground"}));
+  return engine::Physics::Raycast(centre, -engine::kWorldUp, wheelHitInfo, radius + kContactReach, ground_);
 }
 
 void WheelSkid::LateUpdate() {

@@ -57,6 +57,7 @@ CarCollision* CarOfBox(const engine::Transform& box) {
 }  // namespace
 
 void CarCollision::Awake() {
+  ground_ = engine::LayerMask::GetMask({"Ground"});
   boxes_.reserve(kBoxesPerCar);
   AddContactBoxes();
   if (isAiCar) return;
@@ -225,8 +226,7 @@ void CarCollision::Crash(float side) {
 }
 
 bool CarCollision::GroundBelow(const engine::Transform& from) {
-  return engine::Physics::Raycast(from.position(), -from.up(), hit, kGroundProbeLength,
-                                  engine::LayerMask::GetMask({"Ground"}));
+  return engine::Physics::Raycast(from.position(), -from.up(), hit, kGroundProbeLength, ground_);
 }
 
 void CarCollision::OutLoadAction() {
