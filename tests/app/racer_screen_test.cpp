@@ -93,6 +93,18 @@ TEST(RacerWindow, PlaysAScriptedRunInAWindowAndQuitsCleanly) {
   EXPECT_EQ(shot.height, 960);
 }
 
+// The window's context comes from EGL where it can; a GL library that has no EGL to offer
+// (here: the dispatcher finds no EGL driver at all) still gets the game on screen through GLX.
+TEST(RacerWindow, OpensThroughGlxWhereEglHasNoDriver) {
+  ASSERT_TRUE(HaveVirtualDisplay()) << "xvfb-run is missing: run scripts/install-deps";
+  TempDir dir;
+  std::vector<std::string> launcher = VirtualDisplay();
+  launcher.push_back("__EGL_VENDOR_LIBRARY_FILENAMES=" + (dir / "no-such-driver.json").string());
+  const auto run = RunRacer({"--frames", "3", "--data-dir", (dir / "data").string()}, launcher);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(OnScreenLines(run.output).size(), 1u) << run.output;
+}
+
 unsigned Pixel(const Picture& picture, int x, int y) {
   const unsigned char* p = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
   return (unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | unsigned{p[2]};
