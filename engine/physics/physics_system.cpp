@@ -36,6 +36,7 @@ void PhysicsSystem::Register(Collider* collider) {
   collider->seenTrigger_ = desc.isTrigger;
   collider->seenShape_ = desc.shape;
   colliders_.push_back(collider);
+  poses_.reserve(colliders_.capacity());
 }
 
 void PhysicsSystem::Unregister(Collider* collider) {
@@ -87,7 +88,7 @@ void PhysicsSystem::Sync(Collider* c) {
   const Transform& t = object->transform();
   const uint64_t version = t.worldVersion();
   if (version != c->seenVersion_) {
-    world_.SetColliderPose(c->id_, t.position(), t.rotation(), t.lossyScale());
+    poses_.push_back({c->id_, {t.position(), t.rotation(), t.lossyScale()}});
     c->seenVersion_ = version;
   }
   const int layer = object->layer();
@@ -109,6 +110,9 @@ void PhysicsSystem::SyncTransforms() {
     if (object->isStatic() && object->transform().worldVersion() == collider->seenVersion_) continue;
     Sync(collider);
   }
+  // Placed together: most of a race's moved colliders are the cars' boxes, placed four at a time.
+  world_.SetColliderPoses(poses_);
+  poses_.clear();
 }
 
 void PhysicsSystem::SyncOncePerFrame() {

@@ -43,6 +43,7 @@ class PhysicsSystem final : public WorldSystem {
   std::vector<Component*> receivers_;  // scratch for a callback's components
   std::vector<Collider*> reattaching_;  // scratch: the colliders below a body that came or went
   std::vector<ContactEvent> dispatching_;  // the events of the step being delivered
+  std::vector<PhysicsWorld::PoseChange> poses_;  // scratch: the moved colliders of one sync
   bool syncedThisFrame_ = false;
 };
 

@@ -49,6 +49,8 @@ PhysicsWorld::PhysicsWorld() {
 void PhysicsWorld::ReserveListsForColliders() {
   const std::size_t colliders = colliders_.capacity();
   dirty_.reserve(colliders);
+  moved_.reserve(colliders);
+  placing_.reserve(colliders);
   events_.reserve(colliders);
   candidates_.reserve(2 * colliders);
   found_.reserve(2 * colliders);
@@ -84,6 +86,11 @@ void PhysicsWorld::Refresh(std::uint32_t index) {
   ColliderRecord& record = colliders_[index];
   const glm::vec3 oldCentre = record.world.center;
   PlaceShapeWithBounds(record.shape, record.pose, record.world, record.bounds);
+  UpdateLeaf(index, oldCentre);
+}
+
+void PhysicsWorld::UpdateLeaf(std::uint32_t index, glm::vec3 oldCentre) {
+  ColliderRecord& record = colliders_[index];
   if (record.enabled && record.proxy < 0) {
     record.proxy = tree_.CreateProxy(record.bounds, index, LayerBit(record.layer));
     MarkChanged(index);
@@ -137,18 +144,42 @@ bool PhysicsWorld::RemoveCollider(ColliderId id) {
   return true;
 }
 
+bool PhysicsWorld::TakePose(ColliderRecord& record, const Pose& pose) {
+  if (SamePose(record.pose, pose.position, pose.rotation, pose.scale)) return false;
+  record.pose = pose;
+  if (const BodyRecord* body = Find(record.body)) {
+    const glm::quat inverse = glm::inverse(body->state.rotation);
+    record.offsetPosition = inverse * (pose.position - body->state.position);
+    record.offsetRotation = inverse * pose.rotation;
+  }
+  return true;
+}
+
 bool PhysicsWorld::SetColliderPose(ColliderId id, glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
   ColliderRecord* record = Find(id);
   if (record == nullptr || !IsFinite(position) || !IsFinite(scale)) return false;
-  if (SamePose(record->pose, position, rotation, scale)) return true;
-  record->pose = Pose{position, rotation, scale};
-  if (const BodyRecord* body = Find(record->body)) {
-    const glm::quat inverse = glm::inverse(body->state.rotation);
-    record->offsetPosition = inverse * (position - body->state.position);
-    record->offsetRotation = inverse * rotation;
-  }
-  Refresh(id.index);
+  if (TakePose(*record, Pose{position, rotation, scale})) Refresh(id.index);
   return true;
+}
+
+// All shapes are placed before any leaf moves, and the leaves then move in the order the
+// changes came in: the tree comes out as it would one collider at a time.
+void PhysicsWorld::SetColliderPoses(const std::vector<PoseChange>& changes) {
+  moved_.clear();
+  placing_.clear();
+  for (const PoseChange& change : changes) {
+    ColliderRecord* record = Find(change.id);
+    if (record == nullptr || !IsFinite(change.pose.position) || !IsFinite(change.pose.scale)) continue;
+    if (!TakePose(*record, change.pose)) continue;
+    moved_.push_back({change.id.index, record->world.center});
+    if (record->shape.type == ShapeType::Box) {
+      placing_.push_back({&record->shape, &record->pose, &record->world, &record->bounds});
+    } else {
+      PlaceShapeWithBounds(record->shape, record->pose, record->world, record->bounds);
+    }
+  }
+  PlaceBoxesWithBounds(placing_.data(), placing_.size());
+  for (const Moved& collider : moved_) UpdateLeaf(collider.index, collider.oldCentre);
 }
 
 bool PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {

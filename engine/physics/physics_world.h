@@ -32,6 +32,14 @@ class PhysicsWorld {
   bool RemoveCollider(ColliderId id);
   bool IsValid(ColliderId id) const;
   bool SetColliderPose(ColliderId id, glm::vec3 position, glm::quat rotation, glm::vec3 scale = glm::vec3(1.0f));
+  // Many colliders' poses at once, each collider once: the same as SetColliderPose for each
+  // in turn (a stale id or a pose that is not finite is passed over), with the moved boxes
+  // placed four at a time.
+  struct PoseChange {
+    ColliderId id;
+    Pose pose;
+  };
+  void SetColliderPoses(const std::vector<PoseChange>& changes);
   bool SetColliderEnabled(ColliderId id, bool enabled);
   bool SetColliderLayer(ColliderId id, int layer);
   bool SetColliderTrigger(ColliderId id, bool isTrigger);
@@ -154,6 +162,10 @@ class PhysicsWorld {
   void MarkDirty(std::uint32_t index);
   void MarkChanged(std::uint32_t index);
   void Refresh(std::uint32_t index);
+  // Takes a new pose; false when it is the pose the collider has already.
+  bool TakePose(ColliderRecord& record, const Pose& pose);
+  // The tree's side of a placed collider: its leaf made, dropped or moved along.
+  void UpdateLeaf(std::uint32_t index, glm::vec3 oldCentre);
   void SyncBodyColliders(BodyRecord& body);
   void AttachToBody(std::uint32_t index, BodyId bodyId);
   void DetachFromBody(std::uint32_t index);
@@ -185,6 +197,13 @@ class PhysicsWorld {
   std::vector<BodyRecord> bodies_;
   std::vector<std::uint32_t> freeBodies_;
   std::vector<std::uint32_t> dirty_;
+  // Scratch for SetColliderPoses: the colliders it moved with their centres before, and the boxes among them.
+  struct Moved {
+    std::uint32_t index;
+    glm::vec3 oldCentre;
+  };
+  std::vector<Moved> moved_;
+  std::vector<BoxPlacement> placing_;
   std::vector<CandidatePair> candidates_;  // sorted by (a, b)
   std::vector<std::uint64_t> found_;       // PairKey of each pair found in the current update
   std::vector<ContactEvent> events_;

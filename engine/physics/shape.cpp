@@ -127,8 +127,6 @@ WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose) {
   return WorldShape::Sphere(center, 0.0f);
 }
 
-bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 Aabb ShapeBounds(const WorldShape& shape) {
   switch (shape.type) {
     case ShapeType::Box:

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -104,10 +106,22 @@ WorldShape PlaceShape(const ColliderShape& shape, const Pose& pose);
 Aabb ShapeBounds(const WorldShape& shape);
 
 // No component is infinite or not a number: what a pose or a shape must be to be placed.
-bool IsFinite(glm::vec3 v);
+// Inline: every moved collider's pose is checked with it.
+inline bool IsFinite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Both of the above at once, for a collider that moves every step: worked out together,
 // the placed shape stays in registers on its way to the bounds.
 void PlaceShapeWithBounds(const ColliderShape& shape, const Pose& pose, WorldShape& world, Aabb& bounds);
+
+// A box collider to place: its shape and pose, and where its placed shape and bounds go.
+struct BoxPlacement {
+  const ColliderShape* shape;
+  const Pose* pose;
+  WorldShape* world;
+  Aabb* bounds;
+};
+// Many boxes placed at once, four side by side: what PlaceShapeWithBounds gives each of
+// them, bit for bit.
+void PlaceBoxesWithBounds(const BoxPlacement* boxes, std::size_t count);
 
 }  // namespace engine
