@@ -40,7 +40,8 @@ void CollisionHandling::CollectBlockers() {
   const float length = glm::length(line);
   if (length <= kSamePlace) return;
   hits.clear();
-  engine::Physics::RaycastAll(from, line / length, hits, length);
+  // Only the scenery's layer: the line also crosses the road and the cars every frame.
+  engine::Physics::RaycastAll(from, line / length, hits, length, engine::LayerMask{1u << kOccluderLayer});
   for (const engine::RaycastInfo& hit : hits) {
     engine::GameObject* blocker = hit.collider ? hit.collider->gameObject() : nullptr;
     if (!blocker || blocker->layer() != kOccluderLayer) continue;
