@@ -4,7 +4,6 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -27,10 +26,6 @@ struct Renderer::FrameState {
 };
 
 namespace {
-
-constexpr ShaderKind kBuiltinKinds[] = {ShaderKind::UnlitColor, ShaderKind::LitVertexColor,
-                                        ShaderKind::LitTextured, ShaderKind::UnlitTextured,
-                                        ShaderKind::Sky};
 
 const char* KindName(ShaderKind kind) {
   switch (kind) {
@@ -58,21 +53,12 @@ void SetUniform(const ShaderUniform& uniform, const glm::vec4& value) {
 
 std::unique_ptr<Renderer> Renderer::Create() {
   std::unique_ptr<Renderer> renderer(new Renderer());
-  // Every program is handed to the driver before the first is checked, so that it compiles
-  // them in one go rather than the game waiting on each in turn.
-  std::array<PendingShader, std::size(kBuiltinKinds)> pending;
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    ShaderSource source = BuiltinShaderSource(kBuiltinKinds[i]);
-    pending[i] = Shader::Start(KindName(kBuiltinKinds[i]), source.vertex, source.fragment);
-  }
+  // Only the interface's shader is built now, so a driver that cannot build the game's shaders
+  // is found at start; the built-in kinds wait for the first frame that draws them, and the
+  // garage's first picture waits for none it does not draw (a browser's GPU process takes
+  // tens of milliseconds for each).
   ShaderSource spriteSource = SpriteShaderSource();
-  PendingShader sprite = Shader::Start("Sprite", spriteSource.vertex, spriteSource.fragment);
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    auto& slot = renderer->builtins_[static_cast<std::size_t>(kBuiltinKinds[i])];
-    slot = Shader::Finish(std::move(pending[i]));
-    if (!slot) return nullptr;
-  }
-  auto spriteShader = Shader::Finish(std::move(sprite));
+  auto spriteShader = Shader::Compile("Sprite", spriteSource.vertex, spriteSource.fragment);
   if (!spriteShader) return nullptr;
   renderer->white_ = std::make_unique<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255},
                                                TextureOptions{TextureFilter::Nearest});
@@ -85,8 +71,33 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
 Renderer::~Renderer() = default;
 
+void Renderer::StartBuiltins(std::span<const DrawItem> items) {
+  if (builtinsLeft_ == 0) return;
+  for (const DrawItem& item : items) {
+    if (item.material == nullptr || item.material->kind() == ShaderKind::Custom) continue;
+    const auto index = static_cast<std::size_t>(item.material->kind());
+    if (builtins_[index] || startedBuiltins_[index]) continue;
+    ShaderSource source = BuiltinShaderSource(item.material->kind());
+    startedBuiltins_[index] = Shader::Start(KindName(item.material->kind()), source.vertex, source.fragment);
+  }
+}
+
+const Shader* Renderer::Builtin(ShaderKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (!builtins_[index]) {
+    if (!startedBuiltins_[index]) {
+      ShaderSource source = BuiltinShaderSource(kind);
+      startedBuiltins_[index] = Shader::Start(KindName(kind), source.vertex, source.fragment);
+    }
+    builtins_[index] = Shader::Finish(std::move(*startedBuiltins_[index]));
+    startedBuiltins_[index].reset();
+    --builtinsLeft_;
+  }
+  return builtins_[index]->get();
+}
+
 const Shader* Renderer::ShaderFor(const Material& material) {
-  if (material.kind() != ShaderKind::Custom) return builtins_[static_cast<std::size_t>(material.kind())].get();
+  if (material.kind() != ShaderKind::Custom) return Builtin(material.kind());
   const std::shared_ptr<const ShaderCode>& code = material.shaderCode();
   if (!code) return material.customShader();
   auto found = compiled_.find(code);
@@ -145,6 +156,7 @@ void Renderer::CollectItems(const CameraData& camera, const LightData& light, st
   Frustum frustum = Frustum::FromMatrix(ViewProjectionMatrix(camera));
   glm::vec3 forward = camera.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
   const bool fogHides = FogMeetsSky(camera, light);
+  StartBuiltins(items);
   for (const DrawItem& item : items) {
     if (item.mesh == nullptr || item.material == nullptr) continue;
     const Shader* shader = ShaderFor(*item.material);

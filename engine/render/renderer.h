@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -83,6 +84,10 @@ class Renderer {
   Renderer() = default;
   void Draw(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   const Shader* ShaderFor(const Material& material);
+  // Hands the driver every built-in kind these items draw with that is not built yet, so that
+  // a frame's new kinds compile together.
+  void StartBuiltins(std::span<const DrawItem> items);
+  const Shader* Builtin(ShaderKind kind);
   void CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   void DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state);
   void DrawSky(const Material& sky, FrameState& state, float skyFloor);
@@ -90,7 +95,10 @@ class Renderer {
   void ApplyMaterial(const Material& material, const Shader& shader, const PropertyBlock* globals);
   void BindSamplers(const Material& material, const Shader& shader, const PropertyBlock* globals);
 
-  std::array<std::unique_ptr<Shader>, 5> builtins_;
+  // The built-in kinds, built when a frame first draws them; null where building failed (said once).
+  std::array<std::optional<std::unique_ptr<Shader>>, 5> builtins_;
+  std::array<std::optional<PendingShader>, 5> startedBuiltins_;
+  int builtinsLeft_ = 5;  // kinds not yet built
   std::unique_ptr<Texture> white_;
   std::unique_ptr<CubeTexture> whiteCube_;
   // The game's own shaders, compiled on first use; null where compiling failed (said once).
