@@ -39,10 +39,13 @@ constexpr float kDrawingOut = 1.25f;  // the drawings stand just outside the mir
 constexpr float kLine = 0.028f;       // a drawn line's thickness
 constexpr float kWheelCentre = kPlinthHeight + kShowroomWheelRadius;
 constexpr float kWheelArc = 0.58f;    // round the wheel arch
-constexpr float kWheelbaseHeight = 1.9f;
-constexpr float kLengthHeight = 2.45f;
-constexpr float kDialHeight = 2.55f;
-constexpr float kDialRadius = 0.62f;
+// The drawings stand clear above the exploded view's part labels, seen side on: a name tab
+// lifted once over a crowded neighbour still stays under the lowest line.
+constexpr float kWheelbaseHeight = 2.45f;
+constexpr float kLengthHeight = 3.0f;
+constexpr float kDialHeight = 3.0f;
+constexpr float kRuleHeight = 2.38f;  // the dials' base line, just under their open ends
+constexpr float kDialRadius = 0.56f;
 constexpr float kDialSweep = 270.0f;  // the dial's scale, clockwise from its lower left
 
 const glm::vec4 kLight{0.5f, 0.86f, 1.0f, 0.95f};
@@ -180,10 +183,10 @@ void DrawDials(const Side& side) {
   const Dial dials[] = {{-1.05f, "POWER", "320", "hp", 0.78f}, {1.05f, "TOP SPEED", "250", "km/h", 0.7f}};
   for (const Dial& dial : dials) {
     DrawDial(side, dial);
-    Bar(side, "RuleTick", side.At(dial.along, 1.62f), engine::kWorldUp, 0.16f, Align::Center);
+    Bar(side, "RuleTick", side.At(dial.along, kRuleHeight), engine::kWorldUp, 0.16f, Align::Center);
   }
-  Bar(side, "Rule", side.At(0.0f, 1.62f), {0.0f, 0.0f, 1.0f}, kShowroomCarLength, Align::Center);
-  Caption(side, "PERFORMANCE", side.At(0.0f, kDialHeight + kDialRadius + 0.35f), 0.24f, kLight);
+  Bar(side, "Rule", side.At(0.0f, kRuleHeight), {0.0f, 0.0f, 1.0f}, kShowroomCarLength, Align::Center);
+  Caption(side, "PERFORMANCE", side.At(0.0f, kDialHeight + kDialRadius + 0.3f), 0.24f, kLight);
 }
 
 }  // namespace

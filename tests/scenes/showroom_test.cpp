@@ -24,6 +24,7 @@
 #include "game/showroom/event_trigger_listener.h"
 #include "game/showroom/global.h"
 #include "game/showroom/mouse_lock.h"
+#include "game/showroom/rect_mesh.h"
 #include "game/showroom/rect_mesh_anim.h"
 #include "game/showroom/ui_explode.h"
 #include "game/showroom/ui_light_flare.h"
@@ -162,6 +163,33 @@ TEST(ShowroomScene, EachOpenedLabelStandsOnItsPart) {
     const glm::vec4 stem = labels->billBoardItems[j]->leader->GetWorldRect();
     EXPECT_NEAR(stem.x + stem.z * 0.5f, part.x, 1.0f);
     EXPECT_NEAR(stem.y, part.y, 1.0f) << "the stem's foot is on the part";
+  }
+}
+
+// Seen side on with the exploded view open, each side's drawing stands clear above the part
+// labels, with room under its lowest line for a name tab lifted once more over a neighbour.
+TEST(ShowroomScene, SeenSideOnTheOpenViewsLabelsStandClearUnderTheDrawing) {
+  struct Side {
+    const char* name;
+    float yaw;
+    const char* lowestLine;
+  };
+  for (const Side& side : {Side{"left", -55.0f, "Decorations/LeftDecorations/Bars/Wheelbase"},
+                           Side{"right", 125.0f, "Decorations/RightDecorations/Bars/Rule"}}) {
+    SCOPED_TRACE(side.name);
+    engine::World world;
+    ASSERT_TRUE(OpenShowroom(world));
+    world.FindObjectOfType<UIExplode>()->ClickButton();
+    world.FindObjectOfType<CmeraOrbit>()->targetEulerAngle.y = side.yaw;
+    for (int frame = 0; frame < 180; ++frame) world.Frame(1.0f / 60);
+    const engine::GameObject* line = world.Find(side.lowestLine);
+    ASSERT_NE(line, nullptr);
+    ASSERT_GT(line->GetComponent<RectMesh>()->length(), 0.0f) << "the drawing is unfolded";
+    const float lineHeight = Global::Instance->mainCamera->WorldToScreenPoint(line->transform().position()).y;
+    for (const auto& item : world.FindObjectOfType<BillBoard>()->billBoardItems) {
+      const glm::vec4 tab = item->tag->GetWorldRect();
+      EXPECT_LT(tab.y + 2.0f * tab.w, lineHeight) << item->uiText->text;
+    }
   }
 }
 
