@@ -17,12 +17,18 @@ float WrapDegrees(double radians) {
   return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
+// A turn about an axis already of unit length: the world's axes need no normalising, and
+// every animated car builds three such turns a frame.
+Quaternion TurnAbout(float degrees, const Vector3& unitAxis) {
+  return glm::angleAxis(degrees * kDegreesToRadians, unitAxis);
+}
+
 }  // namespace
 
 Quaternion Euler(float pitchDegrees, float yawDegrees, float rollDegrees) {
-  const Quaternion yaw = AngleAxis(yawDegrees, kWorldUp);
-  const Quaternion pitch = AngleAxis(pitchDegrees, kWorldRight);
-  const Quaternion roll = AngleAxis(rollDegrees, kWorldForward);
+  const Quaternion yaw = TurnAbout(yawDegrees, kWorldUp);
+  const Quaternion pitch = TurnAbout(pitchDegrees, kWorldRight);
+  const Quaternion roll = TurnAbout(rollDegrees, kWorldForward);
   return yaw * pitch * roll;
 }
 
@@ -54,7 +60,7 @@ Vector3 EulerAngles(const Quaternion& rotation) {
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
   const Vector3 unitAxis = NormalizeOrZero(axis);
   if (unitAxis == Vector3(0.0f)) return kIdentityRotation;
-  return glm::angleAxis(degrees * kDegreesToRadians, unitAxis);
+  return TurnAbout(degrees, unitAxis);
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
