@@ -21,17 +21,17 @@ void Transform::MarkDirty() {
   for (Transform* child : children_) child->MarkDirty();
 }
 
-void Transform::Refresh() const {
-  if (!dirty_) return;
+void Transform::Recompute() const {
   // Translation, rotation and scale written straight into the matrix: the same numbers as
   // multiplying the three out, without two full matrix products for every moved object.
   const glm::mat3 rotation = glm::mat3_cast(localRotation_);
   const glm::mat4 local(glm::vec4(rotation[0] * localScale_.x, 0.0f), glm::vec4(rotation[1] * localScale_.y, 0.0f),
                         glm::vec4(rotation[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
   if (parent_) {
-    world_ = parent_->localToWorldMatrix() * local;
-    worldRotation_ = parent_->rotation() * localRotation_;
-    worldScale_ = parent_->lossyScale() * localScale_;
+    parent_->Refresh();
+    world_ = parent_->world_ * local;
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
   } else {
     world_ = local;
     worldRotation_ = localRotation_;
@@ -63,18 +63,6 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat&
   MarkDirty();
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-  Refresh();
-  return world_;
-}
-
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
-
-glm::quat Transform::rotation() const {
-  Refresh();
-  return worldRotation_;
-}
-
 const glm::mat4& Transform::worldToLocalMatrix() const {
   Refresh();
   if (inverseStale_) {
@@ -84,10 +72,7 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
   return inverseWorld_;
 }
 
-glm::vec3 Transform::lossyScale() const {
-  Refresh();
-  return worldScale_;
-}
+
 
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);

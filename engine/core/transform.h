@@ -34,15 +34,27 @@ class Transform final : public Object {
   void SetLocalScale(const glm::vec3& s);
   void SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& r);
 
-  // World placement.
-  glm::vec3 position() const;
-  glm::quat rotation() const;
-  glm::vec3 lossyScale() const;
+  // World placement. Kept inline, with the refresh out of line: most reads find it fresh.
+  glm::vec3 position() const {
+    Refresh();
+    return glm::vec3(world_[3]);
+  }
+  glm::quat rotation() const {
+    Refresh();
+    return worldRotation_;
+  }
+  glm::vec3 lossyScale() const {
+    Refresh();
+    return worldScale_;
+  }
   void SetPosition(const glm::vec3& p);
   void SetRotation(const glm::quat& r);
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r);
 
-  const glm::mat4& localToWorldMatrix() const;
+  const glm::mat4& localToWorldMatrix() const {
+    Refresh();
+    return world_;
+  }
   const glm::mat4& worldToLocalMatrix() const;
 
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
@@ -73,13 +85,16 @@ class Transform final : public Object {
   // mirror transforms (physics, rendering) compare it with the value they last saw. Kept
   // inline: the physics asks it of every collider several times a frame.
   uint64_t worldVersion() const {
-    if (dirty_) Refresh();
+    Refresh();
     return version_;
   }
 
  private:
   void MarkDirty();
-  void Refresh() const;
+  void Refresh() const {
+    if (dirty_) Recompute();
+  }
+  void Recompute() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
