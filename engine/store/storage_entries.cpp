@@ -9,8 +9,8 @@ namespace engine {
 
 StoreEntries DecodeStorageEntries(std::string_view json) {
   StoreEntries entries;
-  // The kind of JSON the event log writes, read from a string_view as the baked font's metrics
-  // are: the browser build then carries one reader and one writer.
+  // The kind of JSON the event log writes: the browser build then carries one reader and one
+  // writer.
   const auto all = nlohmann::ordered_json::parse(json, nullptr, false);
   if (!all.is_object()) {
     Debug::LogWarning("store: the browser's storage does not read as a list of entries; saves start from defaults");
