@@ -2,6 +2,12 @@
 
 set(RACER_WARNINGS -Wall -Wextra -Wpedantic)
 
+# Compile options for the game's own libraries and the racer program, not for the tests' files.
+# The sanitizer build sets -O1 here (CMakePresets.json): nearly every test there runs the game
+# itself, and unoptimised code under the sanitizers ran it three times slower, while the tests'
+# own files, at -O1, would take twice as long to build for nothing gained at run time.
+set(RACER_GAME_OPTIONS "" CACHE STRING "Compile options for the game's libraries and program (not the tests)")
+
 # Standard and maths headers nearly every file reads, parsed once instead of once per file: it
 # takes a fifth off a clean build, which CI makes three times. Every library shares one
 # precompiled copy and every test binary another: a copy per target came to 80 MB each, over
@@ -18,7 +24,7 @@ endif()
 if(NOT EMSCRIPTEN)
   add_library(racer_common_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/common_headers.cpp)
   target_include_directories(racer_common_headers PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_options(racer_common_headers PRIVATE ${RACER_WARNINGS})
+  target_compile_options(racer_common_headers PRIVATE ${RACER_WARNINGS} ${RACER_GAME_OPTIONS})
   target_precompile_headers(racer_common_headers PRIVATE ${RACER_COMMON_HEADERS})
 endif()
 
@@ -44,7 +50,7 @@ function(racer_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${RACER_WARNINGS})
+  target_compile_options(${name} PRIVATE ${RACER_WARNINGS} ${RACER_GAME_OPTIONS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   racer_common_headers_for(${name})
 endfunction()
