@@ -13,7 +13,8 @@ namespace engine {
 
 std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
   std::unique_ptr<MappedFile> file(new MappedFile());
-  if (file->Map(path)) return file;
+  file->mapped_ = file->Map(path);
+  if (file->mapped_) return file;
   if (ReadWholeFile(path, file->read_) != WholeFile::kRead) return nullptr;
   file->data_ = file->read_.data();
   file->size_ = file->read_.size();
@@ -41,7 +42,6 @@ bool MappedFile::Map(const std::string& path) {
   if (mapping == MAP_FAILED) return false;
   data_ = static_cast<const std::uint8_t*>(mapping);
   size_ = static_cast<std::size_t>(status.st_size);
-  mapped_ = true;
   return true;
 }
 
