@@ -54,17 +54,25 @@ class SdlSession {
   SDL_GLContext context_ = nullptr;
 };
 
+bool HasExtension(const char* list, const char* name);
+
+// Whether EGL has a driver that makes contexts for X11 windows; a GL library can come with
+// none (or a dispatcher that finds no EGL driver), and GLX serves the window there.
+bool EglServesX11Windows() {
+  const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  return HasExtension(extensions, "EGL_KHR_platform_x11") || HasExtension(extensions, "EGL_EXT_platform_x11");
+}
+
 class WindowContext final : public GlContext {
  public:
   std::string Open(const std::string& title, int width, int height, bool resizable) {
+    // On X11 the GL ES context comes straight from EGL where it can: through GLX, SDL first
+    // makes a throwaway window and context to read the driver's extensions, about 10 ms of
+    // the start with a software driver. The environment can still choose either.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, EglServesX11Windows() ? "1" : "0");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (resizable) flags |= SDL_WINDOW_RESIZABLE;
-    // On X11 the GL ES context comes straight from EGL: through GLX, SDL first makes a
-    // throwaway window and context to read the driver's extensions, about 10 ms of the start
-    // with a software driver. Where EGL cannot serve the window (a GL library without it),
-    // GLX still may. The environment can still choose either.
-    std::string error = OpenSession("1", title, width, height, flags);
-    if (!error.empty()) error = OpenSession("0", title, width, height, flags);
+    std::string error = session_.Open(title, width, height, flags);
     if (!error.empty()) return error;
     // With no display SDL quietly falls back to drivers that show nothing; a player would
     // face a running game they cannot see.
@@ -76,28 +84,20 @@ class WindowContext final : public GlContext {
     return {};
   }
   void MakeCurrent() override {
-    session_->MakeCurrent();
+    session_.MakeCurrent();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
-  void Present() override { SDL_GL_SwapWindow(session_->window()); }
+  void Present() override { SDL_GL_SwapWindow(session_.window()); }
   glm::ivec2 Size() const override {
     glm::ivec2 size(0);
-    SDL_GL_GetDrawableSize(session_->window(), &size.x, &size.y);
+    SDL_GL_GetDrawableSize(session_.window(), &size.x, &size.y);
     return size;
   }
   const char* BackendName() const override { return "window"; }
-  SDL_Window* Window() const override { return session_->window(); }
+  SDL_Window* Window() const override { return session_.window(); }
 
  private:
-  // A fresh session each time: a failed one's window and video subsystem go first.
-  std::string OpenSession(const char* forceEgl, const std::string& title, int width, int height, Uint32 flags) {
-    session_.reset();
-    session_ = std::make_unique<SdlSession>();
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, forceEgl);
-    return session_->Open(title, width, height, flags);
-  }
-
-  std::unique_ptr<SdlSession> session_;
+  SdlSession session_;
 };
 
 class SdlOffscreenContext final : public GlContext {
