@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <stb_image.h>
@@ -29,9 +32,14 @@ Picture ReadPng(const std::filesystem::path& file) {
   return picture;
 }
 
-// The virtual display the windowed runs use; silent sound, as on a build machine.
+// The virtual display the windowed runs use; silent sound, as on a build machine. Tests run
+// side by side each look for a free display from a number of their own: from the same number,
+// two could both take the first free one, and one display server would fail to start. The
+// server does not reset when its last client goes: a window opened a second time, as the GLX
+// fallback does, would otherwise find no display while it regenerates.
 std::vector<std::string> VirtualDisplay() {
-  return {"xvfb-run", "-a", "-s", "-screen 0 1280x1280x24", "env", "SDL_AUDIODRIVER=dummy"};
+  const std::string firstDisplay = std::to_string(100 + getpid() % 30000);
+  return {"xvfb-run", "-a", "-n", firstDisplay, "-s", "-screen 0 1280x1280x24 -noreset", "env", "SDL_AUDIODRIVER=dummy"};
 }
 
 bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
