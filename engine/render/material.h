@@ -2,6 +2,7 @@
 // ("_MainTex", "_Color", "_Fill" ...) that reach the shader as uniforms of the same name.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "engine/core/creation_order.h"
 
 namespace engine {
 
@@ -104,6 +107,8 @@ class Material {
 
   const std::vector<MaterialProperty>& properties() const { return properties_.properties(); }
   const PropertyBlock& propertyBlock() const { return properties_; }
+  // The renderer groups a frame's items by material in this order.
+  std::uint64_t creationOrder() const { return creationOrder_.value(); }
 
  private:
   void Set(std::string_view property, MaterialValue value) { properties_.Set(property, std::move(value)); }
@@ -112,6 +117,7 @@ class Material {
   std::shared_ptr<const Shader> custom_;
   std::shared_ptr<const ShaderCode> code_;
   PropertyBlock properties_;
+  CreationOrder creationOrder_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/creation_order.h"
 #include "engine/render/bounds.h"
 #include "engine/render/gl_object.h"
 
@@ -53,6 +54,8 @@ class Mesh {
   // How many times GPU storage was made for its vertices: on the first upload, again when it
   // first changes (as a dynamic buffer), and after that only when it grows past that room.
   int bufferAllocations() const { return bufferAllocations_; }
+  // Copies of one mesh in a frame are drawn together, meshes in this order.
+  std::uint64_t creationOrder() const { return creationOrder_.value(); }
 
  private:
   bool Validate() const;
@@ -71,6 +74,7 @@ class Mesh {
   mutable bool dirty_ = true;
   mutable bool invalid_ = false;
   mutable int uploads_ = 0;
+  CreationOrder creationOrder_;
 };
 
 }  // namespace engine

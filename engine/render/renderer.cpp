@@ -169,17 +169,18 @@ void Renderer::CollectItems(const CameraData& camera, const LightData& light, st
     float distance = glm::dot(world.Center() - camera.position, forward);
     int band = std::ilogb(std::max(distance, 1.0f));
     auto& queue = item.material->queue == RenderQueue::Opaque ? opaque_ : transparent_;
-    queue.push_back({&item, shader, distance, band});
+    queue.push_back({&item, shader, distance, band, item.material->creationOrder(), item.mesh->creationOrder()});
   }
   // Grouping by shader and material keeps state changes few. Inside a material, coarse
   // distance bands (each twice as deep as the one before) come before the mesh, so that
   // nearer things are drawn first and hide pixels early (fill rate is what runs out), while
-  // copies of a mesh within a band still share one vertex array binding.
+  // copies of a mesh within a band still share one vertex array binding. Materials and
+  // meshes go in the order they were made, so the picture never hangs on their addresses.
   std::sort(opaque_.begin(), opaque_.end(), [](const QueueEntry& a, const QueueEntry& b) {
     if (a.shader->id() != b.shader->id()) return a.shader->id() < b.shader->id();
-    if (a.item->material != b.item->material) return a.item->material < b.item->material;
+    if (a.materialOrder != b.materialOrder) return a.materialOrder < b.materialOrder;
     if (a.band != b.band) return a.band < b.band;
-    if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+    if (a.meshOrder != b.meshOrder) return a.meshOrder < b.meshOrder;
     return a.distance < b.distance;
   });
   // Ties keep the order given (items sit in one array); std::stable_sort would allocate.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +79,8 @@ class Renderer {
     const Shader* shader;
     float distance;  // along the camera's forward axis
     int band;        // which power-of-two distance band the item is in
+    std::uint64_t materialOrder;  // when its material was made
+    std::uint64_t meshOrder;      // when its mesh was made
   };
   struct FrameState;
 

@@ -19,11 +19,7 @@ float CanvasScaleFactor(glm::vec2 screenSize, glm::vec2 referenceResolution, flo
   return std::exp2(widthLog + (heightLog - widthLog) * blend);
 }
 
-namespace {
-std::uint64_t nextCreationOrder = 0;
-}  // namespace
-
-Canvas::Canvas() : creationOrder_(nextCreationOrder++) {}
+Canvas::Canvas() = default;
 
 Canvas::Canvas(const Canvas& other)
     : Behaviour<Canvas>(other),
@@ -31,8 +27,7 @@ Canvas::Canvas(const Canvas& other)
       screenMatchMode(other.screenMatchMode),
       matchWidthOrHeight(other.matchWidthOrHeight),
       sortOrder(other.sortOrder),
-      screenSize_(other.screenSize_),
-      creationOrder_(nextCreationOrder++) {}
+      screenSize_(other.screenSize_) {}
 
 void Canvas::OnEnable() { EnabledList<Canvas>::Of(gameObject()->world()).Add(this); }
 void Canvas::OnDisable() { EnabledList<Canvas>::Of(gameObject()->world()).Remove(this); }

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/creation_order.h"
 #include "engine/render/enabled_list.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class Canvas final : public Behaviour<Canvas> {
   Canvas(const Canvas& other);
 
   // Among canvases of one sort order, the one made later draws on top.
-  std::uint64_t creationOrder() const { return creationOrder_; }
+  std::uint64_t creationOrder() const { return creationOrder_.value(); }
   void OnEnable() override;
   void OnDisable() override;
   // Its place in its world's list of enabled canvases, so the interface finds them without
@@ -53,7 +54,7 @@ class Canvas final : public Behaviour<Canvas> {
 
  private:
   glm::vec2 screenSize_{720.0f, 1280.0f};
-  std::uint64_t creationOrder_;
+  CreationOrder creationOrder_;
 };
 
 }  // namespace engine

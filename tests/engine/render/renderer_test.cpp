@@ -1,3 +1,6 @@
+#include <array>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -159,6 +162,35 @@ TEST_F(RenderTest, NearerObjectHidesTheFartherOneInEitherOrder) {
   DrawItem farFirst[] = {nearFirst[1], nearFirst[0]};
   EXPECT_TRUE(PixelNear(Draw(MakeCamera(), nearFirst), 32, 32, kRed, 0));
   EXPECT_TRUE(PixelNear(Draw(MakeCamera(), farFirst), 32, 32, kRed, 0));
+}
+
+// Two quads at one depth: the one drawn first keeps the pixel. The red one, made first,
+// must win whichever of the two lies lower in memory and whatever order they are given in,
+// both when they differ in material and when they share one and differ in mesh.
+TEST_F(RenderTest, OpaqueItemsAtOneDepthDrawInTheOrderTheirMaterialsAndMeshesWereMade) {
+  for (bool madeFirstLiesLower : {true, false}) {
+    for (bool givenFirst : {true, false}) {
+      const std::size_t firstSlot = madeFirstLiesLower ? 0 : 1;  // slot 0 lies lower
+      std::array<std::optional<Material>, 2> materials;
+      const Material& red = materials[firstSlot].emplace(MakeUnlit({1, 0, 0, 1}));
+      const Material& blue = materials[1 - firstSlot].emplace(MakeUnlit({0, 0, 1, 1}));
+      Mesh quad = MakeQuad();
+      DrawItem byMaterial[] = {{&quad, &red}, {&quad, &blue}};
+
+      std::array<std::optional<Mesh>, 2> meshes;
+      const Mesh& redQuad = meshes[firstSlot].emplace(MakeQuad({1, 0, 0, 1}));
+      const Mesh& blueQuad = meshes[1 - firstSlot].emplace(MakeQuad({0, 0, 1, 1}));
+      Material white = MakeUnlit({1, 1, 1, 1});
+      DrawItem byMesh[] = {{&redQuad, &white}, {&blueQuad, &white}};
+
+      for (DrawItem* items : {byMaterial, byMesh}) {
+        if (!givenFirst) std::swap(items[0], items[1]);
+        EXPECT_TRUE(PixelNear(Draw(MakeCamera(), std::span<const DrawItem>(items, 2)), 32, 32, kRed, 0))
+            << (items == byMaterial ? "materials" : "meshes") << ", made first lies "
+            << (madeFirstLiesLower ? "lower" : "higher") << ", given " << (givenFirst ? "first" : "second");
+      }
+    }
+  }
 }
 
 TEST_F(RenderTest, TransparentItemsBlendOverOpaqueOnes) {
