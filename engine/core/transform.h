@@ -106,10 +106,11 @@ class Transform final : public Object {
   mutable glm::mat4 world_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldScale_{1.0f};
-  mutable glm::mat4 inverseWorld_{1.0f};
   mutable bool dirty_ = true;
   mutable bool inverseStale_ = true;
   mutable uint64_t version_ = 1;
+  // Last, away from what every read looks at: only parents of moved objects use it.
+  mutable glm::mat4 inverseWorld_{1.0f};
 };
 
 }  // namespace engine
