@@ -54,7 +54,9 @@ class AabbTree {
 
   // Walks the leaves sharing a bit with `mask` whose fat box the ray enters within the best
   // distance so far. visit(item, bestDistance) returns the new best distance (return the
-  // same value to keep searching everything, a smaller one to clip the ray).
+  // same value to keep searching everything, a smaller one to clip the ray, kStopSearch to
+  // end the search).
+  static constexpr float kStopSearch = -1.0f;  // short of every box, as no ray enters one behind it
   template <class Visit>
   void Raycast(const RaySegment& ray, float maxDistance, std::uint32_t mask, Visit&& visit) const;
 

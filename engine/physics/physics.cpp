@@ -50,8 +50,10 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastIn
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask mask,
                       QueryTriggers triggers) {
-  RaycastInfo ignored;
-  return Raycast(origin, direction, ignored, maxDistance, mask, triggers);
+  // Every collider in the world is a live component (they leave it when disabled), so any
+  // hit at all is the answer the nearest one would give.
+  PhysicsSystem* system = CurrentPhysics();
+  return system && system->world().RaycastAny(origin, direction, maxDistance, mask, triggers);
 }
 
 int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::vector<RaycastInfo>& hits,

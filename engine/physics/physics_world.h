@@ -21,6 +21,9 @@
 
 namespace engine {
 
+struct ShapeRay;
+struct RayShapeHit;
+
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -90,6 +93,10 @@ class PhysicsWorld {
   bool Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit,
                float maxDistance = std::numeric_limits<float>::infinity(),
                LayerMask mask = LayerMask::Everything(), QueryTriggers triggers = QueryTriggers::Collide) const;
+  // Whether the ray meets anything at all within maxDistance: the first shape it meets ends
+  // the search, where Raycast goes on looking for a nearer one.
+  bool RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                  QueryTriggers triggers) const;
   // Every hit, nearest first; returns how many.
   int RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask, QueryTriggers triggers,
                  std::vector<RaycastHit>& hits) const;
@@ -175,6 +182,12 @@ class PhysicsWorld {
   static bool Selects(const ColliderRecord& collider, LayerMask mask, QueryTriggers triggers) {
     return mask.Contains(collider.layer) && !(collider.isTrigger && triggers == QueryTriggers::Ignore);
   }
+  // Walks a ray through the tree; onHit(index, shapeHit, best) hears of each selected collider
+  // it meets within the best distance so far and returns the new best. A ray that cannot be
+  // cast (no direction, or a negative or undefined reach) meets nothing.
+  template <class OnHit>
+  void CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask, QueryTriggers triggers,
+               ShapeRay& ray, OnHit&& onHit) const;
   // A collider's layer as the tree's filter bit, so searches skip branches of other layers.
   static std::uint32_t LayerBit(int layer) { return 1u << layer; }
 

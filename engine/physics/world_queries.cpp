@@ -29,21 +29,43 @@ RaycastHit MakeHit(ColliderId id, std::uint64_t userData, const ShapeRay& ray, c
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
-                           LayerMask mask, QueryTriggers triggers) const {
-  ShapeRay ray;
-  if (!MakeRay(origin, direction, ray) || !(maxDistance >= 0.0f)) return false;
-  bool found = false;
+template <class OnHit>
+void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                           QueryTriggers triggers, ShapeRay& ray, OnHit&& onHit) const {
+  if (!MakeRay(origin, direction, ray) || !(maxDistance >= 0.0f)) return;
   tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, mask.value, [&](std::uint32_t index, float best) {
     const ColliderRecord& collider = colliders_[index];
     RayShapeHit shapeHit;
     if (!Selects(collider, mask, triggers) || !RaycastShape(collider.world, ray, best, shapeHit)) return best;
-    // Of two hits at the same distance (the road's pieces overlap at their seams) the lower
-    // collider wins, so the answer does not hang on the order the tree happens to be walked.
-    if (found && (shapeHit.distance > best || (shapeHit.distance == best && index > hit.collider.index))) return best;
-    hit = MakeHit(IdOf(index), collider.userData, ray, shapeHit);
+    return onHit(index, shapeHit, best);
+  });
+}
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
+                           LayerMask mask, QueryTriggers triggers) const {
+  ShapeRay ray;
+  bool found = false;
+  CastRay(origin, direction, maxDistance, mask, triggers, ray,
+          [&](std::uint32_t index, const RayShapeHit& shapeHit, float best) {
+            // Of two hits at the same distance (the road's pieces overlap at their seams) the lower
+            // collider wins, so the answer does not hang on the order the tree happens to be walked.
+            if (found && (shapeHit.distance > best || (shapeHit.distance == best && index > hit.collider.index))) {
+              return best;
+            }
+            hit = MakeHit(IdOf(index), colliders_[index].userData, ray, shapeHit);
+            found = true;
+            return shapeHit.distance;
+          });
+  return found;
+}
+
+bool PhysicsWorld::RaycastAny(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                              QueryTriggers triggers) const {
+  ShapeRay ray;
+  bool found = false;
+  CastRay(origin, direction, maxDistance, mask, triggers, ray, [&](std::uint32_t, const RayShapeHit&, float) {
     found = true;
-    return shapeHit.distance;
+    return AabbTree::kStopSearch;
   });
   return found;
 }
@@ -52,15 +74,11 @@ int PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDis
                              QueryTriggers triggers, std::vector<RaycastHit>& hits) const {
   hits.clear();
   ShapeRay ray;
-  if (!MakeRay(origin, direction, ray) || !(maxDistance >= 0.0f)) return 0;
-  tree_.Raycast(RaySegment(ray.origin, ray.direction), maxDistance, mask.value, [&](std::uint32_t index, float best) {
-    const ColliderRecord& collider = colliders_[index];
-    RayShapeHit shapeHit;
-    if (Selects(collider, mask, triggers) && RaycastShape(collider.world, ray, best, shapeHit)) {
-      hits.push_back(MakeHit(IdOf(index), collider.userData, ray, shapeHit));
-    }
-    return best;
-  });
+  CastRay(origin, direction, maxDistance, mask, triggers, ray,
+          [&](std::uint32_t index, const RayShapeHit& shapeHit, float best) {
+            hits.push_back(MakeHit(IdOf(index), colliders_[index].userData, ray, shapeHit));
+            return best;
+          });
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& first, const RaycastHit& second) {
     if (first.distance != second.distance) return first.distance < second.distance;
     return first.collider < second.collider;

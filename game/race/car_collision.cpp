@@ -226,7 +226,7 @@ void CarCollision::Crash(float side) {
 }
 
 bool CarCollision::GroundBelow(const engine::Transform& from) {
-  return engine::Physics::Raycast(from.position(), -from.up(), hit, kGroundProbeLength, ground_);
+  return engine::Physics::Raycast(from.position(), -from.up(), kGroundProbeLength, ground_);
 }
 
 void CarCollision::OutLoadAction() {

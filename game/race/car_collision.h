@@ -65,7 +65,6 @@ class CarCollision final : public engine::Behaviour<CarCollision> {
   std::vector<engine::BoxCollider*> boxes_;
 
   bool isAction = false;      // a fall is under way; the off-road check waits
-  engine::RaycastInfo hit;    // scratch record of the ground probes
   engine::LayerMask ground_;  // the road's layer, looked up once: every car probes it every frame
   bool isCrash = false;       // a shove is under way; further shoves wait for it
 };

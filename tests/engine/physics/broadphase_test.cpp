@@ -166,10 +166,12 @@ TEST_F(BroadPhaseCrossCheck, RandomSceneAnswersMatchTestingEveryCollider) {
   int firstHits = 0;
   for (int query = 0; query < 300; ++query) {
     const glm::vec3 origin = RandomPosition();
-    const glm::vec3 direction = glm::normalize(RandomPosition() - origin);
+    // Every fifth ray is a car's short look straight down at the road.
+    const bool probe = query % 5 == 4;
+    const glm::vec3 direction = probe ? glm::vec3(0.0f, -1.0f, 0.0f) : glm::normalize(RandomPosition() - origin);
     const LayerMask mask = masks[query % 2];
     const QueryTriggers triggers = query % 3 == 0 ? QueryTriggers::Ignore : QueryTriggers::Collide;
-    const float maxDistance = query % 4 == 0 ? 60.0f : std::numeric_limits<float>::infinity();
+    const float maxDistance = probe ? 3.0f : query % 4 == 0 ? 60.0f : std::numeric_limits<float>::infinity();
     const std::vector<RaycastHit> expected = brute.RaycastAll(origin, direction, maxDistance, mask, triggers);
 
     world.RaycastAll(origin, direction, maxDistance, mask, triggers, hits);
@@ -180,6 +182,7 @@ TEST_F(BroadPhaseCrossCheck, RandomSceneAnswersMatchTestingEveryCollider) {
     }
     RaycastHit first;
     ASSERT_EQ(world.Raycast(origin, direction, first, maxDistance, mask, triggers), !expected.empty());
+    EXPECT_EQ(world.RaycastAny(origin, direction, maxDistance, mask, triggers), !expected.empty()) << "query " << query;
     if (!expected.empty()) {
       EXPECT_FLOAT_EQ(first.distance, expected[0].distance) << "query " << query;
       EXPECT_EQ(first.collider.index, expected[0].collider.index) << "query " << query;
