@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_system.h"
 
@@ -22,6 +23,9 @@ struct ContactLog : Behaviour<ContactLog> {
 
 struct PhysicsComponents : ::testing::Test {
   PhysicsComponents() { world.AddSystem(std::make_unique<PhysicsSystem>()); }
+  // Layer names belong to the whole program, as a game's project settings do: the names a
+  // test gives its layers go with it.
+  ~PhysicsComponents() override { Layers::ResetNames(); }
 
   GameObject* Box(const std::string& name, Vector3 position, Vector3 size, bool trigger = false, int layer = 0) {
     GameObject* object = world.CreateGameObject(name);
