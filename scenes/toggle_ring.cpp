@@ -27,6 +27,9 @@ void ToggleRing::LateUpdate() {
   // Reference pixels to units at the ring's depth: the canvas matches the screen's height,
   // which the camera's vertical field spans.
   const float unit = std::tan(glm::radians(eye->fieldOfView * 0.5f)) * kDepth / kHalfReferenceHeight;
+  // Placed again only when the view has opened or closed: a move would refresh its arcs too.
+  if (unit == unit_) return;
+  unit_ = unit;
   transform().SetLocalPosition({offsetX * unit, (kToggleHeight - kHalfReferenceHeight) * unit, kDepth});
   transform().SetLocalScale(engine::Vector3(unit));
 }

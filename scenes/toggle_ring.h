@@ -17,6 +17,9 @@ class ToggleRing final : public engine::Behaviour<ToggleRing> {
 
   engine::Handle<engine::Camera> camera;  // the ring hangs under it
   float offsetX = 0.0f;                   // its button's middle from the screen's, reference pixels
+
+ private:
+  float unit_ = 0.0f;  // units a reference pixel at its depth, as last placed
 };
 
 void BuildToggleRing(engine::Camera* camera, ButtonAnim* button, float offsetX);

@@ -72,8 +72,6 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
   return inverseWorld_;
 }
 
-
-
 void Transform::SetPosition(const glm::vec3& p) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }

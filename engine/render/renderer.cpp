@@ -71,24 +71,23 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
 Renderer::~Renderer() = default;
 
+void Renderer::StartBuiltin(ShaderKind kind) {
+  const auto index = static_cast<std::size_t>(kind);
+  if (builtins_[index] || startedBuiltins_[index]) return;
+  ShaderSource source = BuiltinShaderSource(kind);
+  startedBuiltins_[index] = Shader::Start(KindName(kind), source.vertex, source.fragment);
+}
+
 void Renderer::StartBuiltins(std::span<const DrawItem> items) {
   if (builtinsLeft_ == 0) return;
-  for (const DrawItem& item : items) {
-    if (item.material == nullptr || item.material->kind() == ShaderKind::Custom) continue;
-    const auto index = static_cast<std::size_t>(item.material->kind());
-    if (builtins_[index] || startedBuiltins_[index]) continue;
-    ShaderSource source = BuiltinShaderSource(item.material->kind());
-    startedBuiltins_[index] = Shader::Start(KindName(item.material->kind()), source.vertex, source.fragment);
-  }
+  for (const DrawItem& item : items)
+    if (item.material != nullptr && item.material->kind() != ShaderKind::Custom) StartBuiltin(item.material->kind());
 }
 
 const Shader* Renderer::Builtin(ShaderKind kind) {
   const auto index = static_cast<std::size_t>(kind);
   if (!builtins_[index]) {
-    if (!startedBuiltins_[index]) {
-      ShaderSource source = BuiltinShaderSource(kind);
-      startedBuiltins_[index] = Shader::Start(KindName(kind), source.vertex, source.fragment);
-    }
+    StartBuiltin(kind);
     builtins_[index] = Shader::Finish(std::move(*startedBuiltins_[index]));
     startedBuiltins_[index].reset();
     --builtinsLeft_;

@@ -90,6 +90,7 @@ class Renderer {
   // Hands the driver every built-in kind these items draw with that is not built yet, so that
   // a frame's new kinds compile together.
   void StartBuiltins(std::span<const DrawItem> items);
+  void StartBuiltin(ShaderKind kind);  // unless it is built or started already
   const Shader* Builtin(ShaderKind kind);
   void CollectItems(const CameraData& camera, const LightData& light, std::span<const DrawItem> items);
   void DrawQueue(const std::vector<QueueEntry>& queue, FrameState& state);

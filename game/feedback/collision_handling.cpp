@@ -44,7 +44,7 @@ void CollisionHandling::CollectBlockers() {
   engine::Physics::RaycastAll(from, line / length, hits, length, engine::LayerMask{1u << kOccluderLayer});
   for (const engine::RaycastInfo& hit : hits) {
     engine::GameObject* blocker = hit.collider ? hit.collider->gameObject() : nullptr;
-    if (!blocker || blocker->layer() != kOccluderLayer) continue;
+    if (!blocker) continue;
     for (engine::Transform* child : blocker->transform().children())
       collideredObjects.emplace_back(child->gameObject());
   }

@@ -24,9 +24,10 @@ class WheelSkid final : public engine::Behaviour<WheelSkid> {
   int lastSkid = -1;                                    // slot of this wheel's last section
   float skidTotal = 0.0f;                               // how hard the wheel skids; set from outside
   bool is_Cheheng = false;                              // marks are laid only while set; set from outside
-  engine::LayerMask ground_;                            // the road's layer, looked up on waking
 
  private:
   // The ground under the wheel, on the "Ground" layer, within its radius and reach.
   bool GroundContact();
+
+  engine::LayerMask ground_;  // the road's layer, looked up on waking
 };

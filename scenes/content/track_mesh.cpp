@@ -45,19 +45,26 @@ float RingMiddle(const engine::VertexPath& path, int i, int rings) {
   return path.length() * (static_cast<float>(i) + 0.5f) / static_cast<float>(rings);
 }
 
-// A strip along the whole loop between two sideways offsets at one height.
-void AddStrip(MeshBuilder& builder, const engine::VertexPath& path, float from, float to, float height,
-              float vPerUnit) {
+// Calls quad(a, b, d0, d1) for each ring of the whole loop: its two end frames and distances.
+template <class Quad>
+void AlongRings(const engine::VertexPath& path, Quad&& quad) {
   const int rings = RingCount(path);
   for (int i = 0; i < rings; ++i) {
     const float d0 = path.length() * static_cast<float>(i) / static_cast<float>(rings);
     const float d1 = path.length() * static_cast<float>(i + 1) / static_cast<float>(rings);
-    const engine::PathFrame a = path.GetFrameAtDistance(d0), b = path.GetFrameAtDistance(d1);
+    quad(path.GetFrameAtDistance(d0), path.GetFrameAtDistance(d1), d0, d1);
+  }
+}
+
+// A strip along the whole loop between two sideways offsets at one height.
+void AddStrip(MeshBuilder& builder, const engine::VertexPath& path, float from, float to, float height,
+              float vPerUnit) {
+  AlongRings(path, [&](const engine::PathFrame& a, const engine::PathFrame& b, float d0, float d1) {
     builder.AddQuad({a.Offset(from, height), b.Offset(from, height), b.Offset(to, height), a.Offset(to, height)},
                     {glm::vec2(0, d0 * vPerUnit), glm::vec2(0, d1 * vPerUnit), glm::vec2(1, d1 * vPerUnit),
                      glm::vec2(1, d0 * vPerUnit)},
                     a.up, engine::Color::white);
-  }
+  });
 }
 
 engine::Mesh RoadMesh(const engine::VertexPath& path, const TrackEdges& edges) {
@@ -69,16 +76,12 @@ engine::Mesh RoadMesh(const engine::VertexPath& path, const TrackEdges& edges) {
 // The kerb's side towards the road, from the asphalt up to its top. Without it a glancing
 // look passes under the kerb's edge and finds nothing below it: pinholes along the kerbs.
 void AddKerbFace(MeshBuilder& builder, const engine::VertexPath& path, float across, float vPerUnit) {
-  const int rings = RingCount(path);
-  for (int i = 0; i < rings; ++i) {
-    const float d0 = path.length() * static_cast<float>(i) / static_cast<float>(rings);
-    const float d1 = path.length() * static_cast<float>(i + 1) / static_cast<float>(rings);
-    const engine::PathFrame a = path.GetFrameAtDistance(d0), b = path.GetFrameAtDistance(d1);
+  AlongRings(path, [&](const engine::PathFrame& a, const engine::PathFrame& b, float d0, float d1) {
     builder.AddQuad({a.Offset(across, 0.0f), b.Offset(across, 0.0f), b.Offset(across, kKerbHeight), a.Offset(across, kKerbHeight)},
                     {glm::vec2(0, d0 * vPerUnit), glm::vec2(0, d1 * vPerUnit), glm::vec2(0, d1 * vPerUnit),
                      glm::vec2(0, d0 * vPerUnit)},
                     a.right * (across < 0.0f ? 1.0f : -1.0f), engine::Color::white);
-  }
+  });
 }
 
 engine::Mesh Kerbs(const engine::VertexPath& path, const TrackEdges& edges) {
